@@ -1,0 +1,6 @@
+#include "clear/zr_set.h"
+#include "platform/terminal/terminal_main.h"
+
+int main() {
+  return platform::run_on_terminal(clear::run);
+}

@@ -1,0 +1,175 @@
+#include "clear/zr_set.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "content/score_file.h"
+#include "windows/windows.h"
+
+namespace clear {
+namespace {
+
+constexpr int MAX_NAME = 22;
+
+constexpr const char* kExplanation[] = {
+    "This function allows the user to clear the score file of any\n",
+    "\n",
+    "previously entered data.\n",
+    "\n",
+    "It will also reset the timer to 35 minutes.\n",
+    "\n",
+    "\n",
+    "Enter 'Y' to clear score file and enter your name, or enter 'N'\n",
+    "\n",
+    "to return to the Menu without changing the score file.\n",
+};
+
+// Window 0 columns of the "X" inside "No[ ]" and "Yes[ ]".
+constexpr int kChoiceColumns[] = {23, 35};
+
+void make_windows() {
+  MAKE_WINDOW(0, " ZEB READING - [Clear Score File] ", 0, 0, 24, 78, 1);
+  MAKE_WINDOW(9, "", 1, 1, 23, 77, 0);
+  MAKE_WINDOW(1, "", 21, 37, 23, 60, 0);
+}
+
+void show_words(const char* words) {
+  CLEAR_WINDOW(0);
+  DISPLAY_WINDOW(9, FRAME_SINGLE);
+  WINDOW_XY(9, 12, 30);
+  WINDOW_PUTS(9, words, 12);
+}
+
+// Removes the last stored character and blanks its cell in the field.
+void delete_last(char* name, int& count) {
+  if (count == 0) {
+    return;
+  }
+  name[--count] = '\0';
+  WINDOW& field = windows[1];
+  field.cur_col = static_cast<int16_t>(count);
+  WINDOW_XY(1, 0, count);
+  SCREEN_PUTCHAR(field.top_row + 1, field.left_col + 1 + count, ' ', 7);
+}
+
+// Takes the name into `name`, ended with a line break. Returns false on Esc.
+// The field always shows exactly the stored characters: every deleting key,
+// Backspace included, removes one.
+bool enter_name(char* name) {
+  int count = 0;
+  for (;;) {
+    int key = WINDOW_GETCHX(1);
+    int c = keys::character(key);
+    if (c == keys::kEnter) {
+      break;
+    }
+    if (c == keys::kEsc) {
+      return false;
+    }
+    if (c >= 32 && c <= 122) {
+      name[count++] = static_cast<char>(c);
+      if (count == MAX_NAME) {
+        break;
+      }
+      continue;
+    }
+    if (c == keys::kBackspace) {
+      // The echo has already stepped back and blanked the cell.
+      if (count > 0) {
+        name[--count] = '\0';
+      }
+      windows[1].cur_col = static_cast<int16_t>(count);
+      continue;
+    }
+    if (c != 0) {
+      // A control character or one from 123 up was echoed: take it off the
+      // field, then delete as for any other deleting key.
+      WINDOW& field = windows[1];
+      if (field.cur_col > count) {
+        SCREEN_PUTCHAR(field.top_row + 1, field.left_col + count + 1, ' ', 7);
+        field.cur_col = static_cast<int16_t>(count);
+      }
+    }
+    delete_last(name, count);
+  }
+  name[count] = '\n';
+  name[count + 1] = '\0';
+  return true;
+}
+
+}  // namespace
+
+int ASK_CLEAR() {
+  int selection = 0;
+  for (;;) {
+    WINDOW_XY(0, 21, kChoiceColumns[selection]);
+    WINDOW_PUTS(0, "X", 3);
+    int key = WINDOW_GETCHE(0);
+    WINDOW_XY(0, 21, kChoiceColumns[selection]);
+    WINDOW_PUTS(0, " ", 7);
+    int c = keys::character(key);
+    if (c != 0) {
+      int p = CHAR_POS("ny", std::tolower(c));
+      if (p != 0) {
+        return p - 1;
+      }
+      if (c == keys::kEnter) {
+        return selection;
+      }
+      if (c == keys::kSpace) {
+        ++selection;
+      }
+    } else if (keys::scan_code(key) == keys::kLeft) {
+      --selection;
+    } else if (keys::scan_code(key) == keys::kRight) {
+      ++selection;
+    }
+    if (selection == 2) {
+      selection = 0;
+    } else if (selection == -1) {
+      selection = 1;
+    }
+  }
+}
+
+void run() {
+  reset_windows();
+  mark_state = 0;
+  START_SCREEN();
+  for (;;) {
+    // A new pass follows an empty name: the last pass's windows are
+    // released before they are made again.
+    CLOSE_WINDOW(1, 1);
+    CLOSE_WINDOW(9, 1);
+    CLOSE_WINDOW(0, 1);
+    CLEAR_SCREEN();
+    SET_CURSOR(0, 0);
+    make_windows();
+    DISPLAY_WINDOW(0, FRAME_SINGLE);
+    for (int i = 0; i < 10; ++i) {
+      WINDOW_XY(0, 5 + i, 8);
+      WINDOW_PUTS(0, kExplanation[i], 3);
+    }
+    WINDOW_XY(0, 21, 0);
+    WINDOW_PUTS(0, " Clear score file : No[ ]  or  Yes[ ] ", 7);
+    if (ASK_CLEAR() == 0) {
+      EXIT_PROGRAM(EXIT_NORMAL);
+    }
+    show_words("C L E A R I N G");
+    CLOSE_WINDOW(9, 0);
+    DISPLAY_WINDOW(1, FRAME_SINGLE);
+    WINDOW_XY(0, 21, 17);
+    WINDOW_PUTS(0, "Enter Student Name: ", 7);
+    char name[kNameSize] = {};
+    if (!enter_name(name)) {
+      EXIT_PROGRAM(EXIT_NORMAL);
+    }
+    if (name[0] != '\n') {
+      show_words("U P D A T I N G");
+      WRITE_SCORES(cleared_record(name));
+      EXIT_PROGRAM(EXIT_NORMAL);
+    }
+  }
+}
+
+}  // namespace clear

@@ -1,0 +1,185 @@
+#include "content/score_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "content/text_file.h"
+#include "windows/fatal.h"
+
+namespace {
+
+constexpr const char* kRead = "READ_SCORES";
+constexpr const char* kWrite = "WRITE_SCORES";
+
+// Reads a decimal number as "%d" does: white space skipped, then an optional
+// sign and digits. On no number the position is left at the character that
+// failed, so every later number fails too, as with scanf.
+bool scan_number(const std::string& text, size_t& pos, int& value) {
+  size_t p = pos;
+  while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p]))) {
+    ++p;
+  }
+  size_t start = p;
+  bool negative = false;
+  if (p < text.size() && (text[p] == '-' || text[p] == '+')) {
+    negative = text[p] == '-';
+    ++p;
+  }
+  if (p >= text.size() || !std::isdigit(static_cast<unsigned char>(text[p]))) {
+    pos = start;
+    return false;
+  }
+  long number = 0;
+  while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+    if (number < 1000000000) {
+      number = number * 10 + (text[p] - '0');
+    }
+    ++p;
+  }
+  value = static_cast<int>(negative ? -number : number);
+  pos = p;
+  return true;
+}
+
+void write_all(int fd, const std::string& bytes, const std::string& temp) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      FATAL(ERR_IO, kWrite);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
+  std::string text;
+  if (!read_text_file(kScoreFileName, text)) {
+    FATAL(ERR_OPEN, kRead);
+  }
+  size_t pos = 0;
+  std::string line;
+  if (!read_line(text, pos, kNameSize, line)) {
+    FATAL(ERR_IO, kRead);
+  }
+  // A name line too long for the field: the rest of it is skipped, so the
+  // numbers are still read from their own lines.
+  if (line.back() != '\n') {
+    size_t end = text.find('\n', pos);
+    pos = end == std::string::npos ? text.size() : end + 1;
+  }
+  std::memset(record.name, 0, sizeof record.name);
+  std::memcpy(record.name, line.data(), line.size());
+
+  int numbers[4];
+  bool parsed[4];
+  for (int i = 0; i < 4; ++i) {
+    parsed[i] = scan_number(text, pos, numbers[i]);
+  }
+  auto keep = [&](int i, int16_t& field) {
+    if (parsed[i]) {
+      field = static_cast<int16_t>(numbers[i]);
+    }
+  };
+  switch (reader) {
+    case ScoreReader::kTest:
+    case ScoreReader::kTutorial:
+      keep(0, record.seconds_left);
+      keep(1, record.seconds_left);
+      keep(2, record.status);
+      keep(3, record.reserved);
+      break;
+    case ScoreReader::kMenu:
+      keep(2, record.status);
+      return;
+    case ScoreReader::kScore:
+      keep(0, record.seconds_line2);
+      keep(1, record.seconds_left);
+      break;
+    case ScoreReader::kExplain:
+      break;
+  }
+  // The line end after line 5, then one answer code per character.
+  if (pos < text.size()) {
+    ++pos;
+  }
+  for (int k = 0; k < kQuestionCount && pos < text.size(); ++k, ++pos) {
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    record.answers[k] = std::isdigit(c) ? static_cast<int16_t>(c - '0') : 0;
+  }
+}
+
+void WRITE_SCORES(const ScoreRecord& record) {
+  std::string bytes;
+  std::string name(record.name, strnlen(record.name, sizeof record.name));
+  if (!name.empty() && name.back() == '\n') {
+    name.pop_back();
+  }
+  // The name line always ends with its line end, also for a name that
+  // filled the field, so the numbers keep their own lines.
+  bytes += name + "\r\n";
+  char number[80];
+  std::snprintf(number, sizeof number, "%04d\r\n%04d\r\n%d\r\n%02d\r\n",
+                record.seconds_left, record.seconds_left, record.status,
+                record.reserved);
+  bytes += number;
+  for (int16_t code : record.answers) {
+    std::snprintf(number, sizeof number, "%d", code);
+    bytes += number[0];
+  }
+
+  std::string temp = std::string(kScoreFileName) + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    FATAL(ERR_OPEN, kWrite);
+  }
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  write_all(fd, bytes, temp);
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    FATAL(ERR_IO, kWrite);
+  }
+  if (::rename(temp.c_str(), kScoreFileName) != 0) {
+    ::unlink(temp.c_str());
+    FATAL(ERR_IO, kWrite);
+  }
+}
+
+ScoreRecord cleared_record(const char* name_line) {
+  ScoreRecord record{};
+  std::strncpy(record.name, name_line, sizeof record.name - 1);
+  record.seconds_left = kTestSeconds;
+  record.seconds_line2 = kTestSeconds;
+  record.status = STATUS_NONE;
+  record.reserved = 99;
+  return record;
+}
+
+int16_t test_status(const ScoreRecord& record, bool time_expired) {
+  if (time_expired || record.answers[kQuestionCount - 1] != ANSWER_NONE) {
+    return STATUS_TEST_COMPLETED;
+  }
+  return STATUS_TEST_IN_PROGRESS;
+}
+
+int16_t tutorial_status(const ScoreRecord& record) {
+  return record.answers[kQuestionCount - 1] != ANSWER_NONE
+             ? STATUS_TUTORIAL_COMPLETED
+             : STATUS_TUTORIAL_IN_PROGRESS;
+}

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "window_test_fixture.h"
+
+namespace {
+
+TEST_F(WindowTest, FatalBlanksScreenListsTwentyThreeLinesAndExits99) {
+  SCREEN_PUTS(3, 3, "something", 30);
+  struct {
+    int code;
+    const char* context;
+    const char* line;
+  } cases[] = {
+      {ERR_NO_MEMORY, "MAKE_WINDOW",
+       "ERROR : can't allocate enough memory to run program MAKE_WINDOW\n"},
+      {ERR_VIDEO_MODE, "MAIN",
+       "ERROR : video must be in 80 column text mode MAIN\n"},
+      {ERR_OPEN, "HELP_FILE", "ERROR : can't open file HELP_FILE\n"},
+      {ERR_IO, "WRITE_SCORES", "ERROR : I/O error WRITE_SCORES\n"},
+  };
+  for (const auto& c : cases) {
+    screen.out.clear();
+    EXPECT_EQ(exit_code_of([&] { FATAL(c.code, c.context); }), 99);
+    std::string expected;
+    for (int i = 0; i < 23; ++i) {
+      expected += c.line;
+    }
+    EXPECT_EQ(screen.out, expected);
+    EXPECT_TRUE(screen.left_screen);
+    for (int row = 0; row < platform::kRows; ++row) {
+      ASSERT_EQ(screen.row_text(row), std::string(80, ' '));
+    }
+    EXPECT_EQ(screen.attr_at(3, 3), 7);
+  }
+}
+
+class PrinterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    MAKE_WINDOW(9, "", 19, 25, 23, 55, 1);
+    DISPLAY_WINDOW(9, FRAME_SINGLE);
+    waits = 0;
+    set_printer_wait([] { ++waits; });
+  }
+  void TearDown() override {
+    set_printer_wait(nullptr);
+    WindowTest::TearDown();
+  }
+  static int waits;
+};
+int PrinterTest::waits = 0;
+
+TEST_F(PrinterTest, StatusBitsGiveReadyBusyOrNotSelected) {
+  struct {
+    int status;
+    int result;
+    const char* message;
+  } cases[] = {{144, 0, ""},
+               {16, -1, "     PRINTER BUSY"},
+               {128, -1, " PRINTER NOT SELECTED"},
+               {0, -1, "     PRINTER BUSY"}};
+  for (const auto& c : cases) {
+    CLEAR_WINDOW(9);
+    waits = 0;
+    screen.printer_byte = c.status;
+    EXPECT_EQ(PRINTER_READY(), c.result) << c.status;
+    EXPECT_EQ(printer_status, c.status);
+    std::string message = c.message;
+    if (message.empty()) {
+      EXPECT_EQ(waits, 0);
+      EXPECT_EQ(screen.text_at(21, 28, 21), std::string(21, ' '));
+    } else {
+      EXPECT_EQ(waits, 1);
+      EXPECT_EQ(screen.text_at(21, 28, message.size()), message);
+      EXPECT_EQ(screen.attr_at(21, 29), 4);
+      EXPECT_EQ(screen.text_at(22, 28, 23), "<Space Bar to Continue>");
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// The window library: screen, windows, text, keys and fatal errors.
+#pragma once
+
+#include "windows/fatal.h"
+#include "windows/keys.h"
+#include "windows/screen.h"
+#include "windows/window_keys.h"
+#include "windows/window_table.h"
+#include "windows/window_text.h"
