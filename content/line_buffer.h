@@ -1,0 +1,26 @@
+// A content buffer: fixed-width lines in which line i holds file line i with
+// its newline, and line 0 stays empty.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class LineBuffer {
+ public:
+  // Allocates the lines; FATAL 4 with "MAIN" when memory runs out.
+  LineBuffer(int lines, int width);
+
+  int lines() const { return lines_; }
+  int width() const { return width_; }
+  // Line i, NUL-terminated; an empty line for i outside the buffer.
+  const char* line(int i) const;
+  char* mutable_line(int i);
+  // Copies text (at most width - 1 characters) into line i.
+  void set_line(int i, const char* text);
+  void clear();
+
+ private:
+  int lines_;
+  int width_;
+  std::vector<char> bytes_;
+};

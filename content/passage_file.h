@@ -1,0 +1,53 @@
+// Passage files and the passage viewers shared by the question programs:
+// the six-line strip (window 7), the full view (window 4) and the key hint.
+#pragma once
+
+#include "content/line_buffer.h"
+
+constexpr int kPassageLines = 99;  // lines 1 to 98 are read
+constexpr int kPassageWidth = 72;
+
+class PassageBuffer : public LineBuffer {
+ public:
+  PassageBuffer() : LineBuffer(kPassageLines, kPassageWidth) {}
+};
+
+// The strip's state; one per program.
+struct PassageStrip {
+  int loaded = -1;  // passage number in the buffer; none yet
+  int count = 0;    // N, the text lines after the heading
+  int top = 2;      // buffer lines in the strip's first and last rows
+  int bottom = 7;
+};
+extern PassageStrip passage_strip;
+
+// "zebr01.p1" to "zebr04.p1"; a blank name for numbers outside 1 to 4.
+const char* passage_file_name(int number);
+
+// Loads the file: FATAL 7 or 8 with "PAR_FILE". Lines the passage does not
+// fill are blanked.
+void PAR_FILE(PassageBuffer& buffer, const char* file_name);
+void SHOW_PASSAGE_TOP(const PassageBuffer& buffer);
+// +1 (Up) brings the next line in at the bottom, -1 (Down) the one before.
+void SCROLL_PASSAGE(const PassageBuffer& buffer, int direction);
+// The full view, paged by 19 lines; returns on End.
+void SHOW_PASSAGE_FULL(const PassageBuffer& buffer);
+
+// Where each program writes its key hint.
+struct PassageKeysPlace {
+  int row;
+  int col;
+  const char* first;  // "PASSAGE| Line" or ":  PASSAGE| Line"
+};
+constexpr PassageKeysPlace kTestPassageKeys{23, 34, "PASSAGE| Line"};
+constexpr PassageKeysPlace kExplainPassageKeys{24, 32, "PASSAGE| Line"};
+constexpr PassageKeysPlace kTutorialPassageKeys{24, 41, ":  PASSAGE| Line"};
+void SHOW_PASSAGE_KEYS(const PassageKeysPlace& place);
+
+// When the strip loads a new passage for a question's passage number.
+enum class PassageLoadRule {
+  kWhenDifferent,          // zeb_r: any other number loads (0 is FATAL 7)
+  kWhenPositiveDifferent,  // zeb_rt, zeb_rx: 0 or less keeps the loaded one
+};
+// Loads and shows the question's passage when the rule says so.
+void FOLLOW_PASSAGE(PassageBuffer& buffer, int number, PassageLoadRule rule);
