@@ -63,7 +63,8 @@ class Backend {
   // The parallel-port style status byte: bit 7 not busy, bit 4 selected.
   virtual int printer_status() = 0;
   // Sends one print job of plain text.
-  virtual void print_job(const std::string& title, const std::string& bytes) = 0;
+  virtual void print_job(const std::string& title,
+                         const std::string& bytes) = 0;
 };
 
 void install(Backend* backend);

@@ -6,8 +6,8 @@
 
 #include "platform/platform.h"
 #include "windows/screen.h"
-#include "windows/window_text.h"
 #include "windows/window_table.h"
+#include "windows/window_text.h"
 
 int printer_status = 0;
 

@@ -35,12 +35,12 @@ int read_in_window(int number, const char* context, Echo echo) {
         --w.cur_col;
       }
       WINDOW_XY(number, w.cur_row, w.cur_col);
-      SCREEN_PUTCHAR(w.top_row + w.cur_row + 1, w.left_col + w.cur_col + 1,
-                     ' ', 7);
+      SCREEN_PUTCHAR(w.top_row + w.cur_row + 1, w.left_col + w.cur_col + 1, ' ',
+                     7);
     } else if (c != keys::kEnter) {
       if (w.left_col + w.cur_col + 1 < w.right_col) {
-        SCREEN_PUTCHAR(w.top_row + w.cur_row + 1, w.left_col + w.cur_col + 1,
-                       c, 7);
+        SCREEN_PUTCHAR(w.top_row + w.cur_row + 1, w.left_col + w.cur_col + 1, c,
+                       7);
         ++w.cur_col;
       }
     }

@@ -14,8 +14,8 @@ int buffers_alive = 0;
 
 // Frame characters in code page 437 and the attribute, by style.
 struct FrameChars {
-  uint8_t vertical, horizontal, top_left, top_right, bottom_left,
-      bottom_right, attribute;
+  uint8_t vertical, horizontal, top_left, top_right, bottom_left, bottom_right,
+      attribute;
 };
 
 constexpr FrameChars kFrames[] = {
@@ -114,8 +114,8 @@ void CLOSE_WINDOW(int number, int release) {
 void CLEAR_WINDOW(int number) {
   WINDOW& w = windows[number];
   if (w.bottom_row - w.top_row >= 2 && w.right_col - w.left_col >= 2) {
-    CLEAR_AREA(w.top_row + 1, w.left_col + 1, w.bottom_row - 1,
-               w.right_col - 1, 7);
+    CLEAR_AREA(w.top_row + 1, w.left_col + 1, w.bottom_row - 1, w.right_col - 1,
+               7);
   }
   w.cur_row = 0;
   w.cur_col = 0;
@@ -146,7 +146,8 @@ void DRAW_TITLE(int number) {
   if (w.title == nullptr) {
     return;
   }
-  int offset = (w.right_col - w.left_col - static_cast<int>(std::strlen(w.title))) / 2;
+  int offset =
+      (w.right_col - w.left_col - static_cast<int>(std::strlen(w.title))) / 2;
   if (offset >= 0) {
     SCREEN_PUTS(w.top_row, w.left_col + offset, w.title, 7);
   }

@@ -38,9 +38,9 @@ class TempDir {
   }
   // Copies a shipped content file into the folder.
   void copy_data(const std::string& name) const {
-    std::filesystem::copy_file(std::string(ZEB_DATA_DIR) + "/" + name,
-                               path_ + "/" + name,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::string(ZEB_DATA_DIR) + "/" + name, path_ + "/" + name,
+        std::filesystem::copy_options::overwrite_existing);
   }
 
  private:

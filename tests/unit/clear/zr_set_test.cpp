@@ -39,7 +39,8 @@ TEST_F(ZrSet, ShowsTheQuestionScreen) {
   EXPECT_EQ(screen.text_at(6, 9, 60),
             "This function allows the user to clear the score file of any");
   EXPECT_EQ(screen.attr_at(6, 9), 3);
-  EXPECT_EQ(screen.text_at(22, 1, 38), " Clear score file : No[X]  or  Yes[ ] ");
+  EXPECT_EQ(screen.text_at(22, 1, 38),
+            " Clear score file : No[X]  or  Yes[ ] ");
   EXPECT_EQ(screen.attr_at(22, 24), 3);
 }
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"N", {'N'}, false},
         AnswerCase{"Enter on No", {keys::kEnter}, false},
         AnswerCase{"Left from No is Yes", {kLeftKey, keys::kEnter}, true},
-        AnswerCase{"Right Right is No", {kRightKey, kRightKey, keys::kEnter},
+        AnswerCase{"Right Right is No",
+                   {kRightKey, kRightKey, keys::kEnter},
                    false},
         AnswerCase{"Space steps", {keys::kSpace, keys::kEnter}, true},
         AnswerCase{"Esc and F1 do nothing",
@@ -147,7 +149,8 @@ TEST_F(ZrSet, EmptyNameAsksAgainAndUsesNoMoreMemory) {
   screen.keys("y").key(keys::kEnter);
   run_until_waiting();
   int buffers = live_save_buffers();
-  EXPECT_EQ(screen.text_at(22, 1, 38), " Clear score file : No[X]  or  Yes[ ] ");
+  EXPECT_EQ(screen.text_at(22, 1, 38),
+            " Clear score file : No[X]  or  Yes[ ] ");
   for (int i = 0; i < 50; ++i) {
     screen.keys("y").key(keys::kEnter);
   }

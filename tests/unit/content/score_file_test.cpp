@@ -94,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"short answer line leaves the rest at 0",
                  dos("Bo\n1000\n1000\n1\n99\n") + "12", ScoreReader::kTutorial,
                  "Bo\n", 1000, 1, 99, "12" + std::string(38, '0')},
-        ReadCase{"non-digits read as 0, a 41st character is ignored",
-                 dos("Bo\n1000\n1000\n1\n99\n") + "1x3" +
-                     std::string(37, '4') + "7",
-                 ScoreReader::kTest, "Bo\n", 1000, 1, 99,
-                 "103" + std::string(37, '4')},
+        ReadCase{
+            "non-digits read as 0, a 41st character is ignored",
+            dos("Bo\n1000\n1000\n1\n99\n") + "1x3" + std::string(37, '4') + "7",
+            ScoreReader::kTest, "Bo\n", 1000, 1, 99,
+            "103" + std::string(37, '4')},
         ReadCase{"a number that does not parse leaves its field and the rest; "
                  "the answers are read from where it stopped",
                  dos("Bo\n1000\nabc\n4\n99\n") + k40, ScoreReader::kTest,
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                  dos("Cy\n0500\n0500\n4\n99\n") + "1111", ScoreReader::kExplain,
                  "Cy\n", -1, -1, -1, "1111" + std::string(36, '0')}));
 
-int fatal_of(const std::function<void()>& code, platform::MemoryBackend& m,
+int fatal_of(const std::function<void()>& code,
+             platform::MemoryBackend& m,
              std::string* line) {
   int exit = platform::run_to_exit(code);
   *line = m.out.substr(0, m.out.find('\n') + 1);
@@ -122,15 +123,15 @@ TEST(ReadScoresErrors, MissingFileIsCode7EmptyFileCode8) {
   TempDir dir;
   ScoreRecord r{};
   std::string line;
-  EXPECT_EQ(fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen,
-                     &line),
-            EXIT_FATAL);
+  EXPECT_EQ(
+      fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen, &line),
+      EXIT_FATAL);
   EXPECT_EQ(line, "ERROR : can't open file READ_SCORES\n");
   dir.write(kScoreFileName, "");
   screen.out.clear();
-  EXPECT_EQ(fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen,
-                     &line),
-            EXIT_FATAL);
+  EXPECT_EQ(
+      fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen, &line),
+      EXIT_FATAL);
   EXPECT_EQ(line, "ERROR : I/O error READ_SCORES\n");
 }
 
@@ -146,8 +147,7 @@ TEST(WriteScores, WritesDosLinesAndNoLineEndAfterTheAnswers) {
   r.answers[1] = 9;
   WRITE_SCORES(r);
   EXPECT_EQ(dir.read(kScoreFileName),
-            dos("Ann Lee\n0754\n0754\n1\n99\n") + "39" +
-                std::string(38, '0'));
+            dos("Ann Lee\n0754\n0754\n1\n99\n") + "39" + std::string(38, '0'));
 }
 
 TEST(WriteScores, RoundTripKeepsNameReservedAndAnswers) {

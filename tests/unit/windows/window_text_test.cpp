@@ -86,8 +86,13 @@ TEST_F(TextTest, WritingOrReadingInAHiddenWindowIsFatal) {
 }
 
 TEST_F(TextTest, GetchxEchoesCharactersHandlesBackspaceAndNotExtendedKeys) {
-  screen.key('a').scan(keys::kF1).key('b').key(keys::kBackspace)
-      .key(keys::kBackspace).key(keys::kBackspace).key('{');
+  screen.key('a')
+      .scan(keys::kF1)
+      .key('b')
+      .key(keys::kBackspace)
+      .key(keys::kBackspace)
+      .key(keys::kBackspace)
+      .key('{');
   EXPECT_EQ(WINDOW_GETCHX(1), 'a');
   EXPECT_EQ(screen.char_at(2, 2), 'a');
   EXPECT_EQ(WINDOW_GETCHX(1), keys::kF1 << 8);

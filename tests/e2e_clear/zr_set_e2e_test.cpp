@@ -1,0 +1,133 @@
+// The Clear Score File program on a real pseudo-terminal: what the student
+// sees, the file it writes, and the terminal it leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/pty.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using e2e::Key;
+using e2e::Pty;
+using testing_support::TempDir;
+
+const std::string kOld = "Old Name\r\n0754\r\n0754\r\n1\r\n99\r\n" +
+                         std::string(10, '3') + std::string(30, '0');
+
+class ZrSetOnTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.write("sr_zeb.dat", kOld); }
+  std::string program() const { return e2e::bin_dir() + "/zr_set"; }
+  e2e::PtyOptions in_dir() const {
+    e2e::PtyOptions options;
+    options.cwd = dir.path();
+    return options;
+  }
+  TempDir dir;
+};
+
+TEST_F(ZrSetOnTerminal, FromStartToTheWrittenFile) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("Clear score file : No[X]  or  Yes[ ]"))
+      << pty.dump();
+  EXPECT_EQ(pty.row_cp437(0).substr(22, 34),
+            " ZEB READING - [Clear Score File] ");
+  int row = pty.find_row("This function allows the user");
+  ASSERT_EQ(row, 6) << pty.dump();
+  EXPECT_EQ(pty.cell(6, 9).fg, 6) << "cyan text (PC colour 3)";
+  EXPECT_EQ(pty.cell(0, 0).ch, U'\u250C') << "single frame corner";
+  EXPECT_EQ(pty.cell(22, 24).ch, U'X');
+  EXPECT_EQ(pty.cell(22, 24).fg, 6);
+
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.type("Kim@Home");
+  ASSERT_TRUE(pty.wait_for_text("Kim@Home")) << pty.dump();
+  EXPECT_EQ(pty.row_cp437(22).substr(38, 8), "Kim@Home");
+  EXPECT_EQ(pty.cell(22, 38).fg, 7) << "the name is not coloured by its @";
+  EXPECT_EQ(pty.cell(22, 42).fg, 7);
+  pty.press(Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"),
+            "Kim@Home\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST_F(ZrSetOnTerminal, TwentyTwoCharactersEndTheEntryWithoutEnter) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.press(Key::kLeft);
+  ASSERT_TRUE(pty.wait_for_text("Yes[X]")) << pty.dump();
+  pty.press(Key::kEnter);
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.type("ABCDEFGHIJ");
+  pty.press(Key::kBackspace);
+  pty.type("JKLMNOPQRSTUVW");
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"),
+            "ABCDEFGHIJKLMNOPQRSTUV\r\n2100\r\n2100\r\n0\r\n99\r\n" +
+                std::string(40, '0'));
+}
+
+struct Leaving {
+  const char* what;
+  std::vector<std::string> typed;  // typed after the question shows
+};
+
+class LeavingUntouched : public ZrSetOnTerminal,
+                         public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingUntouched, LeavesTheFileAsItWas) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  for (const std::string& bytes : GetParam().typed) {
+    if (bytes == "ESC") {
+      pty.press(Key::kEsc);
+    } else {
+      pty.type(bytes);
+    }
+    pty.settle(80);
+  }
+  EXPECT_EQ(pty.wait_exit(), 157) << GetParam().what << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld) << GetParam().what;
+  EXPECT_EQ(pty.settings_now(), pty.settings_before()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys,
+    LeavingUntouched,
+    ::testing::Values(Leaving{"N", {"N"}},
+                      Leaving{"Esc ignored, then n", {"ESC", "n"}},
+                      Leaving{"Esc during the name", {"y", "Bo", "ESC"}}));
+
+TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
+  e2e::PtyOptions options = in_dir();
+  options.rows = 24;
+  Pty pty({program()}, options);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(pty.row_text(row).rfind(
+                  "ERROR : video must be in 80 column text mode MAIN", 0),
+              0u)
+        << row << pty.dump();
+  }
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
+}
+
+TEST_F(ZrSetOnTerminal, HangUpRestoresTheTerminalAndWritesNothing) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.type("Half");
+  pty.settle(50);
+  pty.kill(SIGHUP);
+  EXPECT_EQ(pty.wait_exit(), 128 + SIGHUP);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
+}
+
+}  // namespace
