@@ -1,0 +1,42 @@
+#include "content/analysis_file.h"
+
+#include <string>
+
+#include "content/text_file.h"
+#include "windows/fatal.h"
+
+namespace {
+
+constexpr const char* kContext = "READ_SCORES";
+constexpr size_t kTitleCapacity = 24;
+
+}  // namespace
+
+void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
+  std::string text;
+  switch (load_text_file(kAnalysisFileName, text)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kContext);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kContext);
+    case FileRead::kOk:
+      break;
+  }
+  size_t pos = 0;
+  std::string title;
+  if (!read_line(text, pos, kTitleCapacity, title)) {
+    FATAL(ERR_IO, kContext);
+  }
+  for (int s = 0; s < kAnalysisTableSlots; ++s) {
+    table[s] = 0;
+  }
+  // A byte 0xFF ends the data as the end of the file does; the table has no
+  // room past slot 79, so a final line end there changes nothing.
+  for (int s = 0; s < kAnalysisTableSlots && pos < text.size(); ++s, ++pos) {
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c == 0xFF) {
+      break;
+    }
+    table[s] = (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0') : 0;
+  }
+}

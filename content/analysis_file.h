@@ -1,0 +1,14 @@
+// The analysis data file "zr_zeb.dat": the answer key and the topic of each
+// of the forty questions, for the Score & Analysis program.
+#pragma once
+
+#include <cstdint>
+
+constexpr const char* kAnalysisFileName = "zr_zeb.dat";
+constexpr int kAnalysisTableSlots = 80;  // 0-39 the key, 40-79 the topics
+
+// Fills the table from the file: after the title line every character takes
+// one slot, a digit its value and anything else 0; slots the file does not
+// reach hold 0, characters after the 80th are ignored. FATAL 7 or 8 with
+// "READ_SCORES".
+void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]);

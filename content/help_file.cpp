@@ -1,0 +1,110 @@
+#include "content/help_file.h"
+
+#include <string>
+
+#include "content/field_reader.h"
+#include "content/text_file.h"
+#include "windows/fatal.h"
+#include "windows/keys.h"
+#include "windows/window_keys.h"
+#include "windows/window_table.h"
+#include "windows/window_text.h"
+
+namespace {
+
+constexpr const char* kContext = "HELP_FILE";
+constexpr int kHelpWindow = 4;
+constexpr int kPageCount = 9;
+constexpr int kHelpAttribute = 7;
+
+bool is_space_bar(int key) {
+  return keys::character(key) == keys::kSpace;
+}
+
+bool is_f9(int key) {
+  return keys::character(key) == 0 && keys::scan_code(key) == keys::kF9;
+}
+
+// A page number or line number from the table, 0 when it is not one the
+// buffer can show.
+int page_field(const HelpBuffer& buffer, int page, int first_column) {
+  if (page < 0 || page >= kPageCount) {
+    return 0;
+  }
+  return field_at(buffer.line(1), first_column + 3 * page);
+}
+
+void show_page(const HelpBuffer& buffer, int page) {
+  CLEAR_WINDOW(kHelpWindow);
+  write_help_page(buffer, page, kHelpWindow);
+}
+
+}  // namespace
+
+void HELP_FILE(HelpBuffer& buffer, const char* file_name) {
+  std::string text;
+  switch (load_text_file(file_name, text)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kContext);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kContext);
+    case FileRead::kOk:
+      break;
+  }
+  size_t pos = 0;
+  std::string line;
+  for (int i = 1; i < buffer.lines(); ++i) {
+    if (!read_line(text, pos, static_cast<size_t>(buffer.width()), line)) {
+      return;
+    }
+    buffer.set_line(i, line.c_str());
+  }
+}
+
+int help_page_first(const HelpBuffer& buffer, int page) {
+  return page_field(buffer, page, 1);
+}
+
+int help_page_last(const HelpBuffer& buffer, int page) {
+  return page_field(buffer, page, 28);
+}
+
+void write_help_page(const HelpBuffer& buffer, int page, int window) {
+  // Lines outside the buffer are not there to show; the page is cut to it.
+  int first = help_page_first(buffer, page);
+  int last = help_page_last(buffer, page);
+  if (first < 1) {
+    first = 1;
+  }
+  if (last > buffer.lines() - 1) {
+    last = buffer.lines() - 1;
+  }
+  WINDOW_XY(window, 0, 0);
+  for (int i = first; i <= last; ++i) {
+    WINDOW_PUTS(window, buffer.line(i), kHelpAttribute);
+  }
+}
+
+void SHOW_HELP_PAGE(const HelpBuffer& buffer,
+                    int page,
+                    const HelpViewer& viewer) {
+  if (viewer.made_each_time) {
+    MAKE_WINDOW(kHelpWindow, "", 3, 7, 23, 73, 1);
+  }
+  DISPLAY_WINDOW(kHelpWindow, viewer.frame_style);
+  show_page(buffer, page);
+  for (;;) {
+    int key = WINDOW_GETCHE(0);
+    if (is_space_bar(key)) {
+      // The menu made the window for this page only, so its buffer goes too.
+      CLOSE_WINDOW(kHelpWindow, viewer.made_each_time ? 1 : 0);
+      return;
+    }
+    if (viewer.f9_shows_page1 && is_f9(key)) {
+      show_page(buffer, 1);
+      while (!is_space_bar(WINDOW_GETCHE(0))) {
+      }
+      show_page(buffer, page);
+    }
+  }
+}

@@ -1,0 +1,185 @@
+#include "content/passage_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/field_reader.h"
+#include "content/text_file.h"
+#include "windows/fatal.h"
+#include "windows/keys.h"
+#include "windows/screen.h"
+#include "windows/window_keys.h"
+#include "windows/window_table.h"
+#include "windows/window_text.h"
+
+PassageStrip passage_strip;
+
+namespace {
+
+constexpr const char* kContext = "PAR_FILE";
+constexpr int kStripWindow = 7;
+constexpr int kFullWindow = 4;
+constexpr int kStripRows = 6;
+constexpr int kPageLines = 19;
+constexpr int kTextAttribute = 3;
+constexpr int kLastCount = kPassageLines - 2;  // N of at most 97 fits
+
+bool is_blank_name(const char* name) {
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p != ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// N from the heading line, kept within what the buffer holds.
+int passage_count(const PassageBuffer& buffer) {
+  int n = leading_number(buffer.line(1));
+  return n > kLastCount ? kLastCount : n;
+}
+
+void write_lines(const PassageBuffer& buffer, int window, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    WINDOW_PUTS(window, buffer.line(i), kTextAttribute);
+  }
+}
+
+void draw_page(const PassageBuffer& buffer, int first, int last) {
+  CLEAR_WINDOW(kFullWindow);
+  WINDOW_XY(kFullWindow, 0, 0);
+  write_lines(buffer, kFullWindow, first, last);
+  WINDOW_XY(kFullWindow, kPageLines, 0);
+  WINDOW_PUTS(kFullWindow, " <Pg Up> :  <Pg Dn> :  <End> ", 7);
+}
+
+}  // namespace
+
+const char* passage_file_name(int number) {
+  static const char* const kNames[] = {"        ", "zebr01.p1", "zebr02.p1",
+                                       "zebr03.p1", "zebr04.p1"};
+  if (number < 1 || number > 4) {
+    return kNames[0];
+  }
+  return kNames[number];
+}
+
+void PAR_FILE(PassageBuffer& buffer, const char* file_name) {
+  std::string text;
+  if (is_blank_name(file_name)) {
+    FATAL(ERR_OPEN, kContext);
+  }
+  switch (load_text_file(file_name, text)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kContext);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kContext);
+    case FileRead::kOk:
+      break;
+  }
+  size_t pos = 0;
+  std::string line;
+  int i = 1;
+  for (; i < buffer.lines(); ++i) {
+    if (!read_line(text, pos, static_cast<size_t>(buffer.width()), line)) {
+      break;
+    }
+    buffer.set_line(i, line.c_str());
+  }
+  // The full view pages past N+1; blank lines there keep a longer passage
+  // loaded before from showing through.
+  for (; i < buffer.lines(); ++i) {
+    buffer.set_line(i, "");
+  }
+}
+
+void SHOW_PASSAGE_TOP(const PassageBuffer& buffer) {
+  passage_strip.count = passage_count(buffer);
+  passage_strip.top = 2;
+  passage_strip.bottom = 2 + kStripRows - 1;
+  CLEAR_WINDOW(kStripWindow);
+  WINDOW_XY(kStripWindow, 0, 0);
+  int last = passage_strip.count < passage_strip.bottom ? passage_strip.count
+                                                        : passage_strip.bottom;
+  write_lines(buffer, kStripWindow, 2, last);
+}
+
+void SCROLL_PASSAGE(const PassageBuffer& buffer, int direction) {
+  PassageStrip& s = passage_strip;
+  if (direction > 0 && s.bottom <= s.count) {
+    SCROLL_LINE(6);
+    ++s.top;
+    ++s.bottom;
+    WINDOW_XY(kStripWindow, kStripRows - 1, 0);
+    WINDOW_PUTS(kStripWindow, buffer.line(s.bottom), kTextAttribute);
+  } else if (direction < 0 && s.top > 1) {
+    SCROLL_LINE(7);
+    --s.top;
+    --s.bottom;
+    WINDOW_XY(kStripWindow, 0, 0);
+    WINDOW_PUTS(kStripWindow, buffer.line(s.top), kTextAttribute);
+  }
+}
+
+void SHOW_PASSAGE_FULL(const PassageBuffer& buffer) {
+  int last = passage_count(buffer) + 1;
+  int first = 1;
+  int end = kPageLines;
+  int page_end = end;
+  bool at_end = false;
+  DISPLAY_WINDOW(kFullWindow, FRAME_SINGLE);
+  draw_page(buffer, first, end);
+  for (;;) {
+    int scan = keys::scan_code(WINDOW_GETCHE(0));
+    if (scan == keys::kPgUp) {
+      // The next page; the last one ends at line N+1.
+      if (!at_end) {
+        first += kPageLines;
+        end += kPageLines;
+        if (end >= last) {
+          page_end = end;
+          end = last;
+          at_end = true;
+        }
+      }
+    } else if (scan == keys::kPgDn) {
+      // The page before, always a full one.
+      first -= kPageLines;
+      if (at_end) {
+        end = page_end - kPageLines;
+        at_end = false;
+      } else if (first < 1) {
+        first = 1;
+        end = kPageLines;
+      } else {
+        end -= kPageLines;
+      }
+    } else if (scan == keys::kEnd) {
+      CLOSE_WINDOW(kFullWindow, 0);
+      return;
+    } else {
+      continue;
+    }
+    draw_page(buffer, first, end);
+  }
+}
+
+void SHOW_PASSAGE_KEYS(const PassageKeysPlace& place) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %c%c%c %c%c%c%s", place.first, '<', 24,
+                '>', '<', 25, '>', ", Full <Home>");
+  SCREEN_PUTS(place.row, place.col, text, 7);
+}
+
+void FOLLOW_PASSAGE(PassageBuffer& buffer, int number, PassageLoadRule rule) {
+  bool load = number != passage_strip.loaded;
+  if (rule == PassageLoadRule::kWhenPositiveDifferent) {
+    load = load && number > 0;
+  }
+  if (!load) {
+    return;
+  }
+  PAR_FILE(buffer, passage_file_name(number));
+  SHOW_PASSAGE_TOP(buffer);
+  passage_strip.loaded = number;
+}

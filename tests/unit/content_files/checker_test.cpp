@@ -1,0 +1,710 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+#include "tests/unit/content_files/content_fixture.h"
+#include "tools/content_check/checks.h"
+#include "tools/content_check/rules.h"
+
+namespace {
+
+using content_check::Fault;
+using namespace content_fixture;
+namespace rule = content_check::rule;
+
+struct Expect {
+  std::string file;
+  int line;
+  std::string rule;
+  bool operator<(const Expect& o) const {
+    return std::tie(file, line, rule) < std::tie(o.file, o.line, o.rule);
+  }
+  bool operator==(const Expect& o) const {
+    return std::tie(file, line, rule) == std::tie(o.file, o.line, o.rule);
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Expect& e) {
+  return out << e.file << ":" << e.line << ": " << e.rule;
+}
+
+using ModelEdit = std::function<void(Model&)>;
+using LinesEdit = std::function<void(Lines&, const Model&)>;
+using BytesEdit = std::function<void(Bytes&)>;
+using Expected = std::function<std::vector<Expect>(const Model&)>;
+
+struct Case {
+  std::string what;
+  ModelEdit model_edit;
+  LinesEdit lines_edit;
+  BytesEdit bytes_edit;
+  Expected expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << c.what;
+}
+
+std::string q(int k) {
+  return "zebr0" + std::to_string(k) + ".dat";
+}
+std::string p(int k) {
+  return "zebr0" + std::to_string(k) + ".p1";
+}
+std::string& at(Lines& lines, const std::string& file, int line) {
+  return lines[file][static_cast<size_t>(line - 1)];
+}
+Record& rec(Model& m, int k, int j) {
+  return m.questions[k].records[static_cast<size_t>(j)];
+}
+
+std::vector<Expect> run_checker(const Bytes& bytes) {
+  testing_support::TempDir dir;
+  write_folder(dir.path(), bytes);
+  std::vector<Expect> found;
+  for (const Fault& f : content_check::check_content(dir.path())) {
+    found.push_back({f.file, f.line, f.rule});
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Each case: one way of breaking one rule, as model, line or byte edit.
+Case model_case(std::string what, ModelEdit edit, Expected expected) {
+  return {std::move(what), std::move(edit), nullptr, nullptr,
+          std::move(expected)};
+}
+Case lines_case(std::string what, LinesEdit edit, Expected expected) {
+  return {std::move(what), nullptr, std::move(edit), nullptr,
+          std::move(expected)};
+}
+Case bytes_case(std::string what, BytesEdit edit, Expected expected) {
+  return {std::move(what), nullptr, nullptr, std::move(edit),
+          std::move(expected)};
+}
+Expected one(std::string file, int line, const char* what) {
+  return [=](const Model&) { return std::vector<Expect>{{file, line, what}}; };
+}
+Expected none() {
+  return [](const Model&) { return std::vector<Expect>{}; };
+}
+
+// Record start line S of question j in file k, after the edit.
+Expected at_record(int k, int j, const char* what) {
+  return [=](const Model& m) {
+    return std::vector<Expect>{{q(k), record_start(m, k, j), what}};
+  };
+}
+
+void set_explanation(Record& r, int choice, int lines) {
+  r.explanation[choice].assign(static_cast<size_t>(lines), "Because.");
+}
+
+std::vector<Case> generic_cases() {
+  return {
+      bytes_case(
+          "a file is missing", [](Bytes& b) { b.erase("zebr03.p1"); },
+          one("zebr03.p1", 0, rule::kMissing)),
+      lines_case(
+          "a byte outside ASCII",
+          [](Lines& l, const Model&) { at(l, p(2), 5) += "\xe9"; },
+          one(p(2), 5, rule::kNotAscii)),
+      lines_case(
+          "a tab",
+          [](Lines& l, const Model&) { at(l, "zeb_rx.hlp", 4) += "\t"; },
+          one("zeb_rx.hlp", 4, rule::kNotAscii)),
+      bytes_case(
+          "a line end without CR",
+          [](Bytes& b) {
+            std::string& t = b["zeb_rx.hlp"];
+            size_t third = t.find("\r\n", t.find("\r\n") + 2);
+            t.erase(third, 1);
+          },
+          one("zeb_rx.hlp", 2, rule::kBareLf)),
+      lines_case(
+          "a CR inside a line",
+          [](Lines& l, const Model&) { at(l, p(1), 7) += "\rmore"; },
+          one(p(1), 7, rule::kBareCr)),
+      bytes_case(
+          "the last line without a line end",
+          [](Bytes& b) {
+            std::string& t = b[q(1)];
+            t.erase(t.size() - 2);
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(1), line_count(m, 1), rule::kNoFinalLineEnd}};
+          }),
+      lines_case(
+          "a colour mark left open in a question",
+          [](Lines& l, const Model& m) {
+            at(l, q(2), text_line(m, 2, 4, 0)) += " {open";
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(2), text_line(m, 2, 4, 0), rule::kMarkOpen}};
+          }),
+      lines_case(
+          "a colour mark left open in a passage",
+          [](Lines& l, const Model&) { at(l, p(4), 30) += " @open"; },
+          one(p(4), 30, rule::kMarkOpen)),
+      lines_case(
+          "a help line the reader splits",
+          [](Lines& l, const Model&) { at(l, "zeb_rs.hlp", 3) = line_of(74); },
+          one("zeb_rs.hlp", 3, rule::kReaderSplits)),
+  };
+}
+
+std::vector<Case> passage_cases() {
+  auto resize = [](int k, int n, std::string heading) {
+    return [=](Model& m) {
+      m.passage[k].resize(static_cast<size_t>(n + 1), "More text.");
+      m.passage[k][0] = heading;
+    };
+  };
+  return {
+      lines_case(
+          "a passage line of 71 characters",
+          [](Lines& l, const Model&) { at(l, p(3), 20) = line_of(71); },
+          one(p(3), 20, rule::kPassageWidth)),
+      lines_case(
+          "a passage line whose marks make it 71 characters",
+          [](Lines& l, const Model&) {
+            at(l, p(3), 20) = "{" + line_of(69) + "}";
+          },
+          one(p(3), 20, rule::kPassageWidth)),
+      lines_case(
+          "a heading without its count",
+          [](Lines& l, const Model&) {
+            at(l, p(1), 1) = "PROSE FICTION: Untitled";
+          },
+          one(p(1), 1, rule::kNoCount)),
+      model_case("74 text lines", resize(2, 74, "74  HUMANITIES: Short"),
+                 one(p(2), 1, rule::kCountRange)),
+      model_case("91 text lines", resize(2, 91, "91  HUMANITIES: Long"),
+                 one(p(2), 1, rule::kCountRange)),
+      model_case("75 text lines", resize(2, 75, "75  HUMANITIES: Fits"),
+                 none()),
+      model_case("90 text lines", resize(2, 90, "90  HUMANITIES: Fits"),
+                 none()),
+      model_case("98 text lines", resize(2, 98, "98  HUMANITIES: Too long"),
+                 [](const Model&) {
+                   return std::vector<Expect>{{p(2), 1, rule::kCountTooBig},
+                                              {p(2), 1, rule::kCountRange}};
+                 }),
+      lines_case(
+          "a count that does not match the lines",
+          [](Lines& l, const Model&) {
+            at(l, p(4), 1) = "81  NATURAL SCIENCES: Miscounted";
+          },
+          one(p(4), 1, rule::kCountMismatch)),
+      lines_case(
+          "a heading without the topic",
+          [](Lines& l, const Model&) {
+            at(l, p(4), 1) = "80  SOCIAL STUDIES: Wrong topic";
+          },
+          one(p(4), 1, rule::kNoTopicName)),
+  };
+}
+
+std::vector<Case> question_layout_cases() {
+  return {
+      model_case(
+          "a file of 299 lines",
+          [](Model& m) {
+            for (int j = 0; j < 10; ++j) {
+              Record& r = rec(m, 1, j);
+              for (int c = 0; c < 4; ++c) {
+                if (c != r.best - 1) {
+                  set_explanation(r, c, 6);
+                }
+              }
+            }
+            // One more line at a time until the file has 299.
+            for (int j = 0; line_count(m, 1) < 299; j = (j + 1) % 10) {
+              Record& r = rec(m, 1, j);
+              r.explanation[r.best % 4].push_back("Because.");  // not best
+            }
+          },
+          one(q(1), 299, rule::kTooManyLines)),
+      lines_case(
+          "a file header length that is not a field",
+          [](Lines& l, const Model&) { set_field(at(l, q(2), 1), 7, "1 2"); },
+          one(q(2), 1, rule::kFileHeader)),
+      lines_case(
+          "a file header length left-aligned",
+          [](Lines& l, const Model&) {
+            std::string& h = at(l, q(2), 1);
+            set_field(h, 10, h.substr(10, 2) + " ");
+          },
+          one(q(2), 1, rule::kFileHeader)),
+      lines_case(
+          "a file header length one too many",
+          [](Lines& l, const Model& m) {
+            int length = record_start(m, 3, 4) - record_start(m, 3, 3);
+            set_field(at(l, q(3), 1), 13, field(length + 1));
+          },
+          one(q(3), 1, rule::kLengthMismatch)),
+      lines_case(
+          "a record header field left-aligned",
+          [](Lines& l, const Model& m) {
+            set_field(at(l, q(2), record_start(m, 2, 3)), 16, "14 ");
+          },
+          at_record(2, 3, rule::kRecordHeader)),
+      lines_case(
+          "a record header with text after it",
+          [](Lines& l, const Model& m) {
+            at(l, q(2), record_start(m, 2, 5)) += "  7";
+          },
+          at_record(2, 5, rule::kRecordHeader)),
+      lines_case(
+          "the last record runs past the end",
+          [](Lines& l, const Model& m) {
+            std::string& h = at(l, q(4), record_start(m, 4, 9));
+            int c4 = std::stoi(h.substr(12, 3));
+            set_field(h, 13, field(c4 + 3));
+          },
+          at_record(4, 9, rule::kRecordPastEnd)),
+      model_case(
+          "a file of nine records",
+          [](Model& m) { m.questions[4].records.pop_back(); },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(4), record_start(m, 4, 9), rule::kMissingRecord}};
+          }),
+      lines_case(
+          "a line after the tenth record",
+          [](Lines& l, const Model&) { l[q(1)].push_back("extra"); },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(1), line_count(m, 1) + 1, rule::kTrailingLines}};
+          }),
+  };
+}
+
+std::vector<Case> question_count_cases() {
+  return {
+      model_case(
+          "twelve lines of question text",
+          [](Model& m) {
+            Record& r = rec(m, 1, 2);
+            while (r.text.size() < 12) {
+              r.text.push_back("One more line of choice D.");
+            }
+          },
+          at_record(1, 2, rule::kTextLines)),
+      model_case(
+          "eleven lines of question text",
+          [](Model& m) {
+            Record& r = rec(m, 1, 2);
+            while (r.text.size() < 11) {
+              r.text.push_back("One more line of choice D.");
+            }
+          },
+          none()),
+      model_case(
+          "an explanation of no lines",
+          [](Model& m) { set_explanation(rec(m, 2, 0), 1, 0); },
+          at_record(2, 0, rule::kExplanationLines)),
+      model_case(
+          "an explanation of 21 lines",
+          [](Model& m) { set_explanation(rec(m, 2, 0), 1, 21); },
+          [](const Model& m) {
+            int s = record_start(m, 2, 0);
+            return std::vector<Expect>{{q(2), s, rule::kExplanationLines},
+                                       {q(2), s, rule::kPairTooLong}};
+          }),
+      model_case(
+          "the best answer's explanation of 18 lines",
+          [](Model& m) {
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 18);
+          },
+          [](const Model& m) {
+            int s = record_start(m, 3, 1);
+            return std::vector<Expect>{{q(3), s, rule::kBestTooLong},
+                                       {q(3), s, rule::kSkippedTooLong},
+                                       {q(3), s, rule::kPairTooLong},
+                                       {q(3), s, rule::kPairTooLong},
+                                       {q(3), s, rule::kPairTooLong}};
+          }),
+      model_case(
+          "best 16 lines: too long when skipped",
+          [](Model& m) {
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 16);
+            for (int c = 0; c < 4; ++c) {
+              if (c != r.best - 1) {
+                set_explanation(r, c, 1);
+              }
+            }
+          },
+          [](const Model& m) {
+            int s = record_start(m, 3, 1);
+            return std::vector<Expect>{{q(3), s, rule::kSkippedTooLong},
+                                       {q(3), s, rule::kPairTooLong},
+                                       {q(3), s, rule::kPairTooLong},
+                                       {q(3), s, rule::kPairTooLong}};
+          }),
+      model_case(
+          "best 15 lines and one other of 2",
+          [](Model& m) {
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 15);
+            for (int c = 0; c < 4; ++c) {
+              if (c != r.best - 1) {
+                set_explanation(r, c,
+                                c == 3 || (r.best == 4 && c == 2) ? 2 : 1);
+              }
+            }
+          },
+          at_record(3, 1, rule::kPairTooLong)),
+      model_case(
+          "best 15 lines and others of 1 fit",
+          [](Model& m) {
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 15);
+            for (int c = 0; c < 4; ++c) {
+              if (c != r.best - 1) {
+                set_explanation(r, c, 1);
+              }
+            }
+          },
+          none()),
+      model_case(
+          "explanations of 20 lines fit the tutorial's window",
+          [](Model& m) {
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 1);
+            for (int c = 0; c < 4; ++c) {
+              if (c != r.best - 1) {
+                set_explanation(r, c, 15);
+              }
+            }
+          },
+          none()),
+  };
+}
+
+std::vector<Case> question_field_cases() {
+  return {
+      model_case(
+          "a question out of order", [](Model& m) { rec(m, 2, 4).number = 16; },
+          at_record(2, 4, rule::kQuestionOrder)),
+      model_case(
+          "a best answer of 5", [](Model& m) { rec(m, 1, 0).best = 5; },
+          at_record(1, 0, rule::kBestRange)),
+      model_case(
+          "a best answer the key does not have",
+          [](Model& m) { rec(m, 1, 2).best = 1; },
+          one("zr_zeb.dat", 2, rule::kKeyMismatch)),
+      model_case(
+          "a choice row of 11", [](Model& m) { rec(m, 1, 3).rows[2] = 11; },
+          at_record(1, 3, rule::kChoiceRowRange)),
+      model_case(
+          "a choice row past the question text",
+          [](Model& m) {
+            Record& r = rec(m, 1, 3);
+            r.rows[3] = static_cast<int>(r.text.size());
+          },
+          at_record(1, 3, rule::kChoiceRowPastText)),
+      model_case(
+          "a choice row on the wrong line",
+          [](Model& m) { rec(m, 2, 6).rows[1] = 0; },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(2), text_line(m, 2, 6, 0), rule::kChoiceRowLetter}};
+          }),
+      model_case(
+          "a passage number of another file",
+          [](Model& m) { rec(m, 3, 7).passage = 2; },
+          at_record(3, 7, rule::kPassageNumber)),
+      model_case(
+          "letters F G H J on an odd question",
+          [](Model& m) {
+            Record& r = rec(m, 1, 0);
+            r.letter_set = 1;
+            const char letters[] = {'F', 'G', 'H', 'J'};
+            for (int c = 0; c < 4; ++c) {
+              r.text[static_cast<size_t>(r.rows[c])][0] = letters[c];
+            }
+          },
+          at_record(1, 0, rule::kLetterSet)),
+      model_case(
+          "a letter set of 2",
+          [](Model& m) {
+            Record& r = rec(m, 4, 1);
+            r.letter_set = 2;
+            const char letters[] = {'A', 'B', 'C', 'D'};
+            for (int c = 0; c < 4; ++c) {
+              r.text[static_cast<size_t>(r.rows[c])][0] = letters[c];
+            }
+          },
+          at_record(4, 1, rule::kLetterSet)),
+      model_case(
+          "a topic of 5", [](Model& m) { rec(m, 4, 8).topic = 5; },
+          at_record(4, 8, rule::kTopicRange)),
+      model_case(
+          "a topic of another passage",
+          [](Model& m) { rec(m, 4, 8).topic = 3; },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(4), record_start(m, 4, 8), rule::kTopicOfPassage},
+                {"zr_zeb.dat", 2, rule::kKeyTopicMismatch}};
+          }),
+      lines_case(
+          "a question line of 73 characters",
+          [](Lines& l, const Model& m) {
+            at(l, q(3), text_line(m, 3, 5, 0)) = line_of(73);
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {q(3), text_line(m, 3, 5, 0), rule::kQuestionWidth}};
+          }),
+      lines_case(
+          "an explanation line of 73 characters",
+          [](Lines& l, const Model& m) {
+            at(l, q(3), explanation_line(m, 3, 5, 2, 0)) = line_of(73);
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{{q(3), explanation_line(m, 3, 5, 2, 0),
+                                        rule::kExplanationWidth}};
+          }),
+  };
+}
+
+std::vector<Case> help_cases() {
+  auto table = [](std::string name, std::vector<int> first,
+                  std::vector<int> last) {
+    return [=](Lines& l, const Model&) {
+      at(l, name, 1) = page_table(first, last);
+    };
+  };
+  return {
+      lines_case(
+          "a page table field that is not a number",
+          [](Lines& l, const Model&) {
+            set_field(at(l, "zeb_r.hlp", 1), 28, "2x ");
+          },
+          one("zeb_r.hlp", 1, rule::kPageTable)),
+      lines_case("no page 1", table("zeb_rt.hlp", {2}, {21}),
+                 one("zeb_rt.hlp", 1, rule::kPageMissing)),
+      lines_case("a page ending before it begins",
+                 table("zeb_rt.hlp", {2, 22}, {21, 20}),
+                 one("zeb_rt.hlp", 1, rule::kPageOrder)),
+      lines_case("a page beginning on the table line",
+                 table("zeb_rx.hlp", {1, 22}, {20, 26}),
+                 one("zeb_rx.hlp", 1, rule::kPageStart)),
+      lines_case(
+          "a page past line 49",
+          [](Lines& l, const Model&) {
+            l["zeb_r.hlp"].resize(50, "More help.");
+            at(l, "zeb_r.hlp", 1) = page_table({2, 45}, {21, 50});
+          },
+          one("zeb_r.hlp", 1, rule::kPagePastBuffer)),
+      lines_case(
+          "the menu's page on line 74",
+          [](Lines& l, const Model&) {
+            l["menu1.hlp"].resize(74, "More help.");
+            at(l, "menu1.hlp", 1) = page_table({2, 60}, {20, 74});
+          },
+          none()),
+      lines_case("a page past the end of the file",
+                 table("zeb_rs.hlp", {2, 23}, {22, 28}),
+                 one("zeb_rs.hlp", 1, rule::kPagePastFile)),
+      lines_case("a page of 21 lines in zeb_r's window",
+                 table("zeb_r.hlp", {2, 22}, {22, 26}),
+                 one("zeb_r.hlp", 1, rule::kPageRows)),
+      lines_case("a page of 21 lines in zeb_rs's window",
+                 table("zeb_rs.hlp", {2, 23}, {22, 27}), none()),
+      lines_case("a page of 20 lines in the menu's window",
+                 table("menu1.hlp", {2, 21}, {21, 25}),
+                 one("menu1.hlp", 1, rule::kPageRows)),
+      lines_case(
+          "a help line of 72 in zeb_r's window",
+          [](Lines& l, const Model&) { at(l, "zeb_r.hlp", 5) = line_of(72); },
+          one("zeb_r.hlp", 5, rule::kHelpWidth)),
+      lines_case(
+          "a help line of 65 in the menu's window",
+          [](Lines& l, const Model&) { at(l, "menu1.hlp", 22) = line_of(65); },
+          one("menu1.hlp", 22, rule::kHelpWidth)),
+      lines_case(
+          "a help line of 73 in the Introduction's window",
+          [](Lines& l, const Model&) { at(l, "intro.hlp", 72) = line_of(73); },
+          one("intro.hlp", 72, rule::kHelpWidth)),
+      lines_case(
+          "a line outside every page may be long",
+          [](Lines& l, const Model&) { l["zeb_r.hlp"].push_back(line_of(73)); },
+          none()),
+  };
+}
+
+std::vector<Case> key_and_score_cases() {
+  auto key_digit = [](int slot, char digit) {
+    return [=](Lines& l, const Model&) {
+      at(l, "zr_zeb.dat", 2)[static_cast<size_t>(slot)] = digit;
+    };
+  };
+  auto score = [](std::string text) {
+    return [=](Bytes& b) { b["sr_zeb.dat"] = text; };
+  };
+  const std::string zeros(40, '0');
+  return {
+      lines_case(
+          "a title of 23 characters",
+          [](Lines& l, const Model&) {
+            at(l, "zr_zeb.dat", 1) = "ZEB READING answer keys";
+          },
+          one("zr_zeb.dat", 1, rule::kKeyTitle)),
+      lines_case(
+          "79 digits",
+          [](Lines& l, const Model&) { at(l, "zr_zeb.dat", 2).pop_back(); },
+          one("zr_zeb.dat", 2, rule::kKeyDigits)),
+      lines_case(
+          "a line after the digits",
+          [](Lines& l, const Model&) { l["zr_zeb.dat"].push_back(""); },
+          one("zr_zeb.dat", 3, rule::kKeyTrailing)),
+      lines_case("a key digit of 0", key_digit(4, '0'),
+                 one("zr_zeb.dat", 2, rule::kKeyRange)),
+      lines_case("a key digit of another choice", key_digit(0, '2'),
+                 one("zr_zeb.dat", 2, rule::kKeyMismatch)),
+      lines_case("a topic digit of 5", key_digit(45, '5'),
+                 one("zr_zeb.dat", 2, rule::kKeyTopicRange)),
+      lines_case("a topic digit of another passage", key_digit(45, '2'),
+                 one("zr_zeb.dat", 2, rule::kKeyTopicMismatch)),
+      model_case(
+          "best answers bunched on choice 1",
+          [](Model& m) {
+            std::string& key = m.key[1];
+            for (int qn : {2, 6, 10, 14}) {
+              int k = (qn - 1) / 10 + 1;
+              rec(m, k, (qn - 1) % 10).best = 1;
+              key[static_cast<size_t>(qn - 1)] = '1';
+            }
+          },
+          [](const Model&) {
+            return std::vector<Expect>{{"zr_zeb.dat", 2, rule::kKeySpread},
+                                       {"zr_zeb.dat", 2, rule::kKeySpread}};
+          }),
+      bytes_case("a score file of five lines",
+                 score("New Student\r\n2100\r\n2100\r\n0\r\n" + zeros),
+                 one("sr_zeb.dat", 0, rule::kScoreLines)),
+      bytes_case("an empty name",
+                 score("\r\n2100\r\n2100\r\n0\r\n99\r\n" + zeros),
+                 one("sr_zeb.dat", 1, rule::kScoreName)),
+      bytes_case("seconds of five digits",
+                 score("New Student\r\n21000\r\n21000\r\n0\r\n99\r\n" + zeros),
+                 [](const Model&) {
+                   return std::vector<Expect>{
+                       {"sr_zeb.dat", 0, rule::kScoreNotCleared},
+                       {"sr_zeb.dat", 2, rule::kScoreSeconds},
+                       {"sr_zeb.dat", 3, rule::kScoreSeconds}};
+                 }),
+      bytes_case("two seconds lines that differ",
+                 score("New Student\r\n2100\r\n2099\r\n0\r\n99\r\n" + zeros),
+                 [](const Model&) {
+                   return std::vector<Expect>{
+                       {"sr_zeb.dat", 0, rule::kScoreNotCleared},
+                       {"sr_zeb.dat", 3, rule::kScoreSecondsTwice}};
+                 }),
+      bytes_case("a status of 3",
+                 score("New Student\r\n2100\r\n2100\r\n3\r\n99\r\n" + zeros),
+                 [](const Model&) {
+                   return std::vector<Expect>{
+                       {"sr_zeb.dat", 0, rule::kScoreNotCleared},
+                       {"sr_zeb.dat", 4, rule::kScoreStatus}};
+                 }),
+      bytes_case("a reserved value of one digit",
+                 score("New Student\r\n2100\r\n2100\r\n0\r\n9\r\n" + zeros),
+                 [](const Model&) {
+                   return std::vector<Expect>{
+                       {"sr_zeb.dat", 0, rule::kScoreNotCleared},
+                       {"sr_zeb.dat", 5, rule::kScoreReserved}};
+                 }),
+      bytes_case(
+          "39 answer codes",
+          score("New Student\r\n2100\r\n2100\r\n0\r\n99\r\n" + zeros.substr(1)),
+          one("sr_zeb.dat", 6, rule::kScoreAnswers)),
+      bytes_case(
+          "an answer line with a line end",
+          score("New Student\r\n2100\r\n2100\r\n0\r\n99\r\n" + zeros + "\r\n"),
+          one("sr_zeb.dat", 6, rule::kScoreFinalLineEnd)),
+      bytes_case("a score file with an answer",
+                 score("New Student\r\n2100\r\n2100\r\n0\r\n99\r\n1" +
+                       zeros.substr(1)),
+                 one("sr_zeb.dat", 0, rule::kScoreNotCleared)),
+  };
+}
+
+std::vector<Case> all_cases() {
+  std::vector<Case> cases;
+  for (auto group : {generic_cases(), passage_cases(), question_layout_cases(),
+                     question_count_cases(), question_field_cases(),
+                     help_cases(), key_and_score_cases()}) {
+    cases.insert(cases.end(), group.begin(), group.end());
+  }
+  return cases;
+}
+
+class OneBrokenRule : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OneBrokenRule, IsTheOnlyFaultNamed) {
+  const Case& c = GetParam();
+  Model model = good_model();
+  if (c.model_edit) {
+    c.model_edit(model);
+  }
+  Lines lines = render_lines(model);
+  if (c.lines_edit) {
+    c.lines_edit(lines, model);
+  }
+  Bytes bytes = render_bytes(lines, model);
+  if (c.bytes_edit) {
+    c.bytes_edit(bytes);
+  }
+  std::vector<Expect> expected = c.expected(model);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(run_checker(bytes), expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table,
+                         OneBrokenRule,
+                         ::testing::ValuesIn(all_cases()),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char ch : info.param.what) {
+                             name +=
+                                 std::isalnum(static_cast<unsigned char>(ch))
+                                     ? ch
+                                     : '_';
+                           }
+                           return name + "_" + std::to_string(info.index);
+                         });
+
+TEST(ContentChecker, TheFixtureIsClean) {
+  Model model = good_model();
+  EXPECT_EQ(run_checker(render_bytes(render_lines(model), model)),
+            std::vector<Expect>{});
+}
+
+TEST(ContentChecker, TheShippedContentIsClean) {
+  std::string report;
+  for (const Fault& f : content_check::check_content(ZEB_DATA_DIR)) {
+    report += content_check::format_fault(f) + "\n";
+  }
+  EXPECT_EQ(report, "");
+}
+
+TEST(ContentChecker, FormatsFileLineAndRule) {
+  EXPECT_EQ(content_check::format_fault({"zebr01.dat", 14, "a rule", ""}),
+            "zebr01.dat:14: a rule");
+  EXPECT_EQ(content_check::format_fault({"sr_zeb.dat", 0, "a rule", "why"}),
+            "sr_zeb.dat: a rule (why)");
+}
+
+}  // namespace

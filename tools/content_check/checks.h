@@ -1,0 +1,50 @@
+// The content checker: every file of a content folder against its format,
+// the viewers' window limits and the other files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content_check/fault.h"
+
+namespace content_check {
+
+constexpr int kQuestions = 40;
+constexpr int kPassages = 4;
+
+// What the question files say, for the answer key to agree with; 0 where a
+// file could not tell.
+struct QuestionFacts {
+  int best[kQuestions] = {};
+  int topic[kQuestions] = {};
+};
+
+// A help file and the window its program shows it in.
+struct HelpLimits {
+  const char* name;
+  int last_line;  // the last line the program reads
+  int rows;       // inside of the viewer window
+  int cols;
+  bool needs_page1;
+};
+
+extern const HelpLimits kHelpLimits[];
+extern const int kHelpLimitCount;
+
+void check_passage(const std::string& folder, int passage, FaultList& faults);
+void check_questions(const std::string& folder,
+                     int passage,
+                     QuestionFacts& facts,
+                     FaultList& faults);
+void check_help(const std::string& folder,
+                const HelpLimits& limits,
+                FaultList& faults);
+void check_key(const std::string& folder,
+               const QuestionFacts& facts,
+               FaultList& faults);
+void check_score_file(const std::string& folder, FaultList& faults);
+
+// All of the above; no faults on a good folder.
+std::vector<Fault> check_content(const std::string& folder);
+
+}  // namespace content_check
