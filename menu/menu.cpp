@@ -1,0 +1,54 @@
+#include "menu/menu.h"
+
+#include "content/help_file.h"
+#include "content/score_file.h"
+#include "menu/launch.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_screen.h"
+#include "menu/menu_select.h"
+#include "menu/title_screen.h"
+#include "windows/windows.h"
+
+namespace menu {
+namespace {
+
+constexpr int kKeyRow = 20;
+
+// Set once at start-up: whether the logo picture can be shown.
+int logo_flag = 0;
+
+}  // namespace
+
+void run() {
+  reset_windows();
+  mark_state = 0;
+  SET_CURSOR_SHAPE(0, 0);
+  // Before the text-mode check, so that a display without the graphics mode
+  // still runs the menu.
+  logo_flag = GRAPHICS_TEST();
+  START_SCREEN();
+  HelpBuffer help(kMenuHelpLines);
+  HELP_FILE(help, "menu1.hlp");
+  if (logo_flag != 0) {
+    // The logo picture is shown here once the display can show it.
+  }
+  TITLE_SCREEN();
+  ScoreRecord record{};
+  for (;;) {
+    // Missing numbers leave the status that the last reading found.
+    READ_SCORES(record, ScoreReader::kMenu);
+    MenuLayout layout = layout_for_status(record.status);
+    DRAW_MENU(record, layout);
+    int selection = MENU_SELECT(kKeyRow, help, layout);
+    if (selection == -99) {
+      CLOSE_WINDOW(0, 1);
+      CLEAR_SCREEN();
+      EXIT_PROGRAM(EXIT_NORMAL);
+    }
+    int option = layout.options[selection];
+    CLOSE_WINDOW(0, 1);
+    START_PROGRAM(option);
+  }
+}
+
+}  // namespace menu

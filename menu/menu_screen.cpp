@@ -1,0 +1,33 @@
+#include "menu/menu_screen.h"
+
+#include "windows/windows.h"
+
+namespace menu {
+
+void DRAW_MENU(const ScoreRecord& record, const MenuLayout& layout) {
+  CLEAR_SCREEN();
+  SET_CURSOR(0, 0);
+  MAKE_WINDOW(0, kMenuTitle, 0, 0, 24, 78, 1);
+  DISPLAY_WINDOW(0, FRAME_SINGLE);
+  CLEAR_WINDOW(0);
+  WINDOW_XY(0, 1, 0);
+  WINDOW_PUTS(0, "STATUS:  ", 7);
+  WINDOW_XY(0, 1, 9);
+  WINDOW_PUTS(0, layout.status_text, 3);
+  WINDOW_XY(0, 3, 0);
+  WINDOW_PUTS(0, "STUDENT: ", 7);
+  WINDOW_XY(0, 3, 9);
+  // The name is the student's own text: colour marks in it are shown.
+  WINDOW_PUTS_PLAIN(0, record.name, 3);
+  for (int option = 0; option < kOptionCount; ++option) {
+    WINDOW_XY(0, option_row(option), 22);
+    WINDOW_PUTS(0, kOptions[option].line, 7);
+  }
+  // The brackets cover the asterisks of the options the status allows.
+  for (int k = 0; k < layout.count; ++k) {
+    WINDOW_XY(0, layout.rows[k], 23);
+    WINDOW_PUTS(0, "[ ]", 7);
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,171 @@
+// The menu on a pseudo-terminal with the real programs beside it.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/pty.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+std::string score_file(const std::string& name, int status) {
+  return name + "\r\n1500\r\n1500\r\n" + std::to_string(status) + "\r\n99\r\n" +
+         std::string(40, '0');
+}
+
+int count_of(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// A student folder with the shipped content and a score file.
+class MenuE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"menu1.hlp", "intro.hlp"}) {
+      dir.copy_data(name);
+    }
+    dir.write("sr_zeb.dat", score_file("Rosa Diaz", 4));
+  }
+  e2e::PtyOptions in_folder() const {
+    e2e::PtyOptions options;
+    options.cwd = dir.path();
+    return options;
+  }
+  // Starts the menu and passes the title screen.
+  void open_menu(e2e::Pty& pty) {
+    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+    pty.type(" ");
+    ASSERT_TRUE(pty.wait_for_text("STATUS:")) << pty.dump();
+  }
+  void leave(e2e::Pty& pty) {
+    pty.press(e2e::Key::kEsc);
+    EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+    EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  }
+
+  TempDir dir;
+  std::string menu = e2e::bin_dir() + "/menu";
+};
+
+TEST_F(MenuE2e, MenuIsDrawnFromTheScoreFile) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  ASSERT_TRUE(pty.wait_for_text("Test Mode completed")) << pty.dump();
+  EXPECT_EQ(pty.find_row("STATUS:  Test Mode completed"), 2) << pty.dump();
+  EXPECT_EQ(pty.find_row("STUDENT: Rosa Diaz"), 4) << pty.dump();
+  EXPECT_EQ(pty.find_row("ZEB READING MENU : TEST #1"), 0) << pty.dump();
+  const char* rows[] = {
+      "[X]A.  Introduction",     "** B.  Test Mode",
+      "[ ]C.  Explanation Mode", "** D.  Tutorial Mode",
+      "[ ]E.  Score & Analysis", "[ ]F.  Enter Name \\ Clear Score File"};
+  for (int option = 0; option < 6; ++option) {
+    EXPECT_EQ(pty.find_row(rows[option]), 6 + 2 * option) << pty.dump();
+  }
+  EXPECT_EQ(pty.find_row("<ESC> EXIT :  <F1> HELP"), 23) << pty.dump();
+  leave(pty);
+}
+
+TEST_F(MenuE2e, EscOnTheTitleScreenEndsWith168) {
+  e2e::Pty pty({menu}, in_folder());
+  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+  EXPECT_TRUE(pty.contains("ZEB READING")) << pty.dump();
+  pty.press(e2e::Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 168) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST_F(MenuE2e, ClearScoreFileShowsTheNewNameAfterwards) {
+  dir.write("sr_zeb.dat", score_file("Old Name", 1));
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  ASSERT_TRUE(pty.wait_for_text("Test Mode in progress")) << pty.dump();
+  pty.type("f");
+  ASSERT_TRUE(pty.wait_for_text("Clear score file")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name")) << pty.dump();
+  pty.type("Kim Park");
+  pty.press(e2e::Key::kEnter);
+  ASSERT_TRUE(pty.wait_for_text("STUDENT: Kim Park")) << pty.dump();
+  EXPECT_TRUE(pty.wait_for_text("STATUS:  No options in progress"))
+      << pty.dump();
+  EXPECT_EQ(pty.find_row("[ ]D.  Tutorial Mode"), 12) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat").substr(0, 10), "Kim Park\r\n");
+  leave(pty);
+}
+
+TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  pty.type("A");
+  ASSERT_TRUE(pty.wait_for_text("ZEB READING - [Introduction]")) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
+  pty.press(e2e::Key::kPgDn);
+  ASSERT_TRUE(pty.wait_for_text("THE 35-MINUTE CLOCK")) << pty.dump();
+  pty.press(e2e::Key::kPgUp);
+  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
+  pty.press(e2e::Key::kEsc);
+  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  leave(pty);
+}
+
+TEST_F(MenuE2e, MissingProgramListsTheErrorAndEndsWith99) {
+  // A menu alone in its folder has no siblings to start.
+  TempDir bin;
+  fs::copy_file(menu, bin.path() + "/menu");
+  fs::permissions(bin.path() + "/menu", fs::perms::owner_all);
+  e2e::Pty pty({bin.path() + "/menu"}, in_folder());
+  open_menu(pty);
+  pty.type("c");
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  // The terminal turns each line break into CR LF.
+  EXPECT_EQ(count_of(pty.output(), "No such file or directory\r\n"), 25)
+      << pty.output();
+  EXPECT_TRUE(pty.contains("No such file or directory")) << pty.dump();
+  EXPECT_FALSE(pty.contains("STATUS:")) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST_F(MenuE2e, ProgramsInTheStudentFolderAreNotStarted) {
+  // Only the menu's own folder is searched: a program of the same name in
+  // the current directory must not run.
+  TempDir bin;
+  fs::copy_file(menu, bin.path() + "/menu");
+  fs::permissions(bin.path() + "/menu", fs::perms::owner_all);
+  dir.write("intro", "#!/bin/sh\ntouch ran_from_student_folder\n");
+  fs::permissions(dir.path() + "/intro", fs::perms::owner_all);
+  e2e::Pty pty({bin.path() + "/menu"}, in_folder());
+  open_menu(pty);
+  pty.type("a");
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_FALSE(dir.exists("ran_from_student_folder"));
+}
+
+TEST_F(MenuE2e, FatalChildLeavesItsListingUntilAKey) {
+  fs::remove(dir.path() + "/intro.hlp");
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text("ERROR : can't open file HELP_FILE"))
+      << pty.dump();
+  // Time for a menu that did not wait to draw itself.
+  pty.pump(700);
+  EXPECT_TRUE(pty.contains("ERROR : can't open file HELP_FILE")) << pty.dump();
+  EXPECT_FALSE(pty.contains("STATUS:")) << pty.dump();
+  pty.type("b");  // only acknowledges: Test Mode is not open at status 4
+  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  EXPECT_FALSE(pty.contains("ERROR :")) << pty.dump();
+  leave(pty);
+}
+
+}  // namespace
