@@ -1,0 +1,43 @@
+// Scoring: the student's answers against the answer key, in total and by
+// topic.
+#pragma once
+
+#include <cstdint>
+
+#include "content/analysis_file.h"
+#include "content/score_file.h"
+
+namespace score {
+
+// The analysis table: slots 0 to 39 hold the key, 40 to 79 the topics.
+constexpr int kAnalysisSlots = kAnalysisTableSlots;
+constexpr int kTopicSlot = 40;
+
+// Topic numbers 1 to 4 are reported; the tables have room for 0 to 6.
+constexpr int kFirstTopic = 1;
+constexpr int kLastTopic = 4;
+constexpr int kTopicTableSize = 7;
+
+struct Tally {
+  int16_t correct;
+  int16_t topic_questions[kTopicTableSize];
+  int16_t topic_correct[kTopicTableSize];
+};
+
+// Each exactly 30 characters, indexed by topic number 1 to 4.
+extern const char* const kTopicNames[kLastTopic + 1];
+
+constexpr bool reported_topic(int topic) {
+  return topic >= kFirstTopic && topic <= kLastTopic;
+}
+
+// Counts the questions whose answer code equals the key's, in total and in
+// their topics. A question whose topic is not reported counts in the total
+// only.
+Tally score_answers(const int16_t answers[kQuestionCount],
+                    const int16_t analysis[kAnalysisSlots]);
+
+// part / whole * 100 in single precision; 0 for a topic with no questions.
+float percent_of(int part, int whole);
+
+}  // namespace score

@@ -1,0 +1,63 @@
+#include "score/zeb_rs.h"
+
+#include <memory>
+
+#include "content/analysis_file.h"
+#include "content/help_file.h"
+#include "content/score_file.h"
+#include "score/report.h"
+#include "score/screen.h"
+#include "score/state.h"
+#include "windows/windows.h"
+
+namespace score {
+namespace {
+
+constexpr const char* kHelpFileName = "zeb_rs.hlp";
+
+std::unique_ptr<HelpBuffer> help;
+
+void make_windows() {
+  MAKE_WINDOW(0, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78, 1);
+  MAKE_WINDOW(4, "", 1, 1, 23, 77, 1);
+  MAKE_WINDOW(9, "", 19, 25, 23, 55, 1);
+}
+
+}  // namespace
+
+void PRINTER_WAIT() {
+  while (keys::character(WINDOW_GETCHE(0)) != keys::kSpace) {
+  }
+}
+
+void run() {
+  reset_windows();
+  mark_state = 0;
+  set_printer_wait(PRINTER_WAIT);
+  START_SCREEN();
+  tally = Tally{};
+  record = ScoreRecord{};
+  for (int16_t& slot : analysis) {
+    slot = 0;
+  }
+  // HelpBuffer's allocation failure is FATAL 4 with "MAIN".
+  help = std::make_unique<HelpBuffer>();
+  CLEAR_SCREEN();
+  SET_CURSOR(0, 0);
+  make_windows();
+  DISPLAY_WINDOW(0, FRAME_SINGLE);
+  HELP_FILE(*help, kHelpFileName);
+  READ_SCORES(record, ScoreReader::kScore);
+  READ_ANALYSIS(analysis);
+  SHOW_HELP_PAGE(*help, 0, kScoreHelpViewer);
+
+  tally = score_answers(record.answers, analysis);
+  SHOW_TOTALS();
+  for (;;) {
+    if (SHOW_ANALYSIS() == kPrintRequested) {
+      PRINT_REPORT();
+    }
+  }
+}
+
+}  // namespace score

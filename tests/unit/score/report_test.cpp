@@ -1,0 +1,205 @@
+// The printed report: its thirteen rows, the printing box and the printer
+// checks before it.
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "score/report.h"
+#include "score/state.h"
+#include "tests/unit/score/case_name.h"
+#include "tests/unit/score/zeb_rs_fixture.h"
+
+namespace score_test {
+namespace {
+
+// 7 right in topic 1, 10 in topic 2, none in topic 3, 1 in topic 4.
+const std::string kMixedRight =
+    "1111111000"
+    "1111111111"
+    "0000000000"
+    "1000000000";
+
+// Rows 3 to 13 of the report for kMixedRight.
+const std::string kMixedTotalsAndTable =
+    "   Total Questions      = 40\n"
+    "   Questions Correct    = 18\n"
+    "   Questions Incorrect  = 22\n"
+    "   Percent Correct      = 45.0\n"
+    "\n"
+    "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n"
+    "  Prose Fiction                        10         7      70.0\n"
+    "  Humanities                           10        10     100.0\n"
+    "  Social Studies                       10         0       0.0\n"
+    "  Natural Sciences                     10         1      10.0\n"
+    "\n";
+
+struct NameCase {
+  const char* what;
+  std::string name;
+  std::string first_rows;  // rows 1 and 2 as printed
+  friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class ReportRows : public ZebRs,
+                   public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ReportRows, AreTheThirteenRowsWithLineFeedsOnly) {
+  write_answers(answers_right_at(kMixedRight), GetParam().name);
+  past_intro().key(f9()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  ASSERT_EQ(screen.jobs.size(), 1u);
+  EXPECT_EQ(screen.jobs[0].title, "ZEB READING score report");
+  const std::string& paper = screen.jobs[0].bytes;
+  EXPECT_EQ(paper, GetParam().first_rows + kMixedTotalsAndTable)
+      << GetParam().what;
+  EXPECT_EQ(paper.find('\r'), std::string::npos);
+  EXPECT_EQ(paper.find('\f'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    ReportRows,
+    ::testing::Values(
+        // The name line keeps its line end: two empty lines follow.
+        NameCase{"22 characters", "ABCDEFGHIJKLMNOPQRSTUV",
+                 "      ZEB READING - [Score & Analysis]\n"
+                 "\n"
+                 "STUDENT: ABCDEFGHIJKLMNOPQRSTUV\n"
+                 "\n"
+                 "\n"},
+        // 23 characters fill the name field; its line end is not kept.
+        NameCase{"23 characters", "ABCDEFGHIJKLMNOPQRSTUVW",
+                 "      ZEB READING - [Score & Analysis]\n"
+                 "\n"
+                 "STUDENT: ABCDEFGHIJKLMNOPQRSTUVW\n"
+                 "\n"},
+        NameCase{"with marks", "Kim {at} @Home",
+                 "      ZEB READING - [Score & Analysis]\n"
+                 "\n"
+                 "STUDENT: Kim {at} @Home\n"
+                 "\n"
+                 "\n"}),
+    score_test::CaseName());
+
+TEST_F(ZebRs, AllCorrectPrintsFullFields) {
+  past_intro().key(f9()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  ASSERT_EQ(screen.jobs.size(), 1u);
+  const std::string& paper = screen.jobs[0].bytes;
+  EXPECT_NE(paper.find("   Percent Correct      = 100.0\n"), std::string::npos);
+  EXPECT_NE(paper.find("  Humanities                           10        10"
+                       "     100.0\n"),
+            std::string::npos);
+}
+
+TEST_F(ZebRs, TopicWithoutQuestionsPrintsZero) {
+  write_topics(std::string(20, '1') + std::string(10, '2') +
+               std::string(10, '3'));
+  past_intro().key(f9()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  ASSERT_EQ(screen.jobs.size(), 1u);
+  const std::string& paper = screen.jobs[0].bytes;
+  EXPECT_NE(paper.find("  Prose Fiction                        20        20"
+                       "     100.0\n"),
+            std::string::npos)
+      << paper;
+  EXPECT_NE(paper.find("  Natural Sciences                      0         0"
+                       "       0.0\n"),
+            std::string::npos)
+      << paper;
+}
+
+TEST_F(ZebRs, EveryF9PrintsTheReportAgain) {
+  past_intro().key(f9()).key('x').key(f9()).key(f9()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  ASSERT_EQ(screen.jobs.size(), 3u);
+  EXPECT_EQ(screen.jobs[1].bytes, screen.jobs[0].bytes);
+  EXPECT_EQ(screen.jobs[2].bytes, screen.jobs[0].bytes);
+}
+
+TEST_F(ZebRs, ReadyPrinterLeavesTheScreenAsItWas) {
+  past_intro();
+  run_until_waiting();
+  const std::string before = screen_text();
+  past_intro().key(f9());
+  run_until_waiting();
+  EXPECT_EQ(screen.jobs.size(), 1u);
+  EXPECT_EQ(screen_text(), before);
+}
+
+struct PrinterCase {
+  const char* what;
+  int status;
+  const char* message;
+  friend void PrintTo(const PrinterCase& c, std::ostream* out) {
+    *out << c.what;
+  }
+};
+
+class PrinterNotReady : public ZebRs,
+                        public ::testing::WithParamInterface<PrinterCase> {};
+
+TEST_P(PrinterNotReady, TellsWhyWaitsForSpaceAndPrintsNothing) {
+  const PrinterCase& c = GetParam();
+  past_intro();
+  run_until_waiting();
+  const std::string before = screen_text();
+
+  screen.printer_byte = c.status;
+  // Esc, Enter and letters do not leave the message.
+  past_intro().key(f9()).key(keys::kEsc).key(keys::kEnter).key('q');
+  run_until_waiting();
+  EXPECT_EQ(screen.text_at(21, 28, 21),
+            std::string(c.message) + std::string(21 - strlen(c.message), ' '))
+      << c.what;
+  EXPECT_EQ(screen.attr_at(21, 28), 4) << c.what;
+  EXPECT_EQ(screen.text_at(22, 28, 23), "<Space Bar to Continue>") << c.what;
+  EXPECT_EQ(screen.attr_at(22, 28), 4) << c.what;
+  // The "P R I N T I N G" text made way for the message.
+  EXPECT_EQ(screen.find_row("P R I N T I N G"), -1) << c.what;
+  EXPECT_TRUE(screen.jobs.empty()) << c.what;
+
+  past_intro().key(f9()).key(keys::kSpace);
+  run_until_waiting();
+  EXPECT_EQ(screen_text(), before) << c.what;
+  EXPECT_TRUE(screen.jobs.empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    PrinterNotReady,
+    ::testing::Values(PrinterCase{"busy and selected", 16, "     PRINTER BUSY"},
+                      PrinterCase{"busy and off line", 0, "     PRINTER BUSY"},
+                      PrinterCase{"not selected", 128,
+                                  " PRINTER NOT SELECTED"}),
+    score_test::CaseName());
+
+TEST_F(ZebRs, ReportTextUsesTheHeldState) {
+  // PRINT_REPORT formats from the program's state; an empty tally gives a
+  // report of zeros and no division by zero.
+  score::record = ScoreRecord{};
+  std::snprintf(score::record.name, sizeof score::record.name, "Jo\n");
+  score::tally = score::Tally{};
+  const std::string text = score::report_text();
+  EXPECT_EQ(text,
+            "      ZEB READING - [Score & Analysis]\n"
+            "\n"
+            "STUDENT: Jo\n"
+            "\n"
+            "\n"
+            "   Total Questions      = 40\n"
+            "   Questions Correct    =  0\n"
+            "   Questions Incorrect  = 40\n"
+            "   Percent Correct      =  0.0\n"
+            "\n"
+            "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n"
+            "  Prose Fiction                         0         0       0.0\n"
+            "  Humanities                            0         0       0.0\n"
+            "  Social Studies                        0         0       0.0\n"
+            "  Natural Sciences                      0         0       0.0\n"
+            "\n");
+}
+
+}  // namespace
+}  // namespace score_test
