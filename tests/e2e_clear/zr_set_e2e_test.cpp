@@ -2,6 +2,7 @@
 // sees, the file it writes, and the terminal it leaves behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/pty.h"
@@ -75,6 +76,10 @@ struct Leaving {
   const char* what;
   std::vector<std::string> typed;  // typed after the question shows
 };
+
+void PrintTo(const Leaving& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class LeavingUntouched : public ZrSetOnTerminal,
                          public ::testing::WithParamInterface<Leaving> {};

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,10 @@ struct AnswerCase {
   std::vector<int> keys;
   bool clears;  // true: the name entry comes next
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class AskClear : public ZrSet,
                  public ::testing::WithParamInterface<AnswerCase> {};
@@ -111,6 +116,10 @@ struct DeletingKey {
   const char* what;
   int key;
 };
+
+void PrintTo(const DeletingKey& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class DeletingKeys : public ZrSet,
                      public ::testing::WithParamInterface<DeletingKey> {};

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ struct ReadCase {
   int seconds, status, reserved;
   std::string answers;  // codes as digits
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class ReadScores : public ::testing::TestWithParam<ReadCase> {
  protected:

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "window_test_fixture.h"
@@ -9,6 +10,10 @@ struct MakeCase {
   int number, top, left, bottom, right;
   const char* message;  // empty when the window is accepted
 };
+
+void PrintTo(const MakeCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class MakeWindowChecks : public WindowTest,
                          public ::testing::WithParamInterface<MakeCase> {};
