@@ -13,15 +13,7 @@ constexpr size_t kTitleCapacity = 24;
 }  // namespace
 
 void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
-  std::string text;
-  switch (load_text_file(kAnalysisFileName, text)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kContext);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kContext);
-    case FileRead::kOk:
-      break;
-  }
+  std::string text = load_or_fatal(kAnalysisFileName, kContext);
   size_t pos = 0;
   std::string title;
   if (!read_line(text, pos, kTitleCapacity, title)) {

@@ -42,23 +42,7 @@ void show_page(const HelpBuffer& buffer, int page) {
 }  // namespace
 
 void HELP_FILE(HelpBuffer& buffer, const char* file_name) {
-  std::string text;
-  switch (load_text_file(file_name, text)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kContext);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kContext);
-    case FileRead::kOk:
-      break;
-  }
-  size_t pos = 0;
-  std::string line;
-  for (int i = 1; i < buffer.lines(); ++i) {
-    if (!read_line(text, pos, static_cast<size_t>(buffer.width()), line)) {
-      return;
-    }
-    buffer.set_line(i, line.c_str());
-  }
+  buffer.fill_from(load_or_fatal(file_name, kContext));
 }
 
 int help_page_first(const HelpBuffer& buffer, int page) {

@@ -19,18 +19,19 @@ void HELP_FILE(HelpBuffer& buffer, const char* file_name);
 
 // How each program's viewer differs.
 struct HelpViewer {
-  int frame_style;       // style window 4 is shown in
-  bool f9_shows_page1;   // zeb_rt and zeb_rs
-  bool made_each_time;   // the menu makes window 4 itself and releases it
+  int frame_style;      // style window 4 is shown in
+  bool f9_shows_page1;  // zeb_rt and zeb_rs
+  bool made_each_time;  // the menu makes window 4 itself and releases it
 };
 
-constexpr HelpViewer kTestHelpViewer{3, false, false};      // zeb_r, zeb_rx
-constexpr HelpViewer kTutorialHelpViewer{3, true, false};   // zeb_rt
-constexpr HelpViewer kScoreHelpViewer{1, true, false};      // zeb_rs
-constexpr HelpViewer kMenuHelpViewer{1, false, true};       // menu
+constexpr HelpViewer kTestHelpViewer{3, false, false};     // zeb_r, zeb_rx
+constexpr HelpViewer kTutorialHelpViewer{3, true, false};  // zeb_rt
+constexpr HelpViewer kScoreHelpViewer{1, true, false};     // zeb_rs
+constexpr HelpViewer kMenuHelpViewer{1, false, true};      // menu
 
 // Shows the page in window 4 and returns after the Space bar.
-void SHOW_HELP_PAGE(const HelpBuffer& buffer, int page,
+void SHOW_HELP_PAGE(const HelpBuffer& buffer,
+                    int page,
                     const HelpViewer& viewer);
 
 // First and last file line of a page, from the page table (0 when unset).

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "content/text_file.h"
 #include "windows/fatal.h"
 
 namespace {
@@ -66,4 +67,15 @@ void LineBuffer::set_line(int i, const char* text) {
 
 void LineBuffer::clear() {
   bytes_.assign(bytes_.size(), '\0');
+}
+
+int LineBuffer::fill_from(const std::string& text) {
+  size_t pos = 0;
+  std::string line;
+  int last = 0;
+  while (last + 1 < lines_ &&
+         read_line(text, pos, static_cast<size_t>(width_), line)) {
+    set_line(++last, line.c_str());
+  }
+  return last;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 class LineBuffer {
@@ -18,6 +19,9 @@ class LineBuffer {
   // Copies text (at most width - 1 characters) into line i.
   void set_line(int i, const char* text);
   void clear();
+  // Reads text into lines 1 onward with a line reader of the buffer's width
+  // until the text or the buffer ends; returns the last line filled.
+  int fill_from(const std::string& text);
 
  private:
   int lines_;

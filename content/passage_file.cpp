@@ -24,15 +24,6 @@ constexpr int kPageLines = 19;
 constexpr int kTextAttribute = 3;
 constexpr int kLastCount = kPassageLines - 2;  // N of at most 97 fits
 
-bool is_blank_name(const char* name) {
-  for (const char* p = name; *p != '\0'; ++p) {
-    if (*p != ' ') {
-      return false;
-    }
-  }
-  return true;
-}
-
 // N from the heading line, kept within what the buffer holds.
 int passage_count(const PassageBuffer& buffer) {
   int n = leading_number(buffer.line(1));
@@ -65,30 +56,10 @@ const char* passage_file_name(int number) {
 }
 
 void PAR_FILE(PassageBuffer& buffer, const char* file_name) {
-  std::string text;
-  if (is_blank_name(file_name)) {
-    FATAL(ERR_OPEN, kContext);
-  }
-  switch (load_text_file(file_name, text)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kContext);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kContext);
-    case FileRead::kOk:
-      break;
-  }
-  size_t pos = 0;
-  std::string line;
-  int i = 1;
-  for (; i < buffer.lines(); ++i) {
-    if (!read_line(text, pos, static_cast<size_t>(buffer.width()), line)) {
-      break;
-    }
-    buffer.set_line(i, line.c_str());
-  }
+  int last = buffer.fill_from(load_or_fatal(file_name, kContext));
   // The full view pages past N+1; blank lines there keep a longer passage
   // loaded before from showing through.
-  for (; i < buffer.lines(); ++i) {
+  for (int i = last + 1; i < buffer.lines(); ++i) {
     buffer.set_line(i, "");
   }
 }

@@ -30,15 +30,6 @@ void build_start_table(const QuestionBuffer& buffer) {
 }
 
 // The name of no file, given for numbers outside 1 to 4.
-bool is_blank_name(const char* name) {
-  for (const char* p = name; *p != '\0'; ++p) {
-    if (*p != ' ') {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 const char* question_file_name(int passage) {
@@ -51,26 +42,7 @@ const char* question_file_name(int passage) {
 }
 
 void READ_FILE(QuestionBuffer& buffer, const char* file_name) {
-  std::string text;
-  if (is_blank_name(file_name)) {
-    FATAL(ERR_OPEN, kContext);
-  }
-  switch (load_text_file(file_name, text)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kContext);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kContext);
-    case FileRead::kOk:
-      break;
-  }
-  size_t pos = 0;
-  std::string line;
-  for (int i = 1; i < buffer.lines(); ++i) {
-    if (!read_line(text, pos, static_cast<size_t>(buffer.width()), line)) {
-      break;
-    }
-    buffer.set_line(i, line.c_str());
-  }
+  buffer.fill_from(load_or_fatal(file_name, kContext));
   // Built even when the file runs past the buffer, so the table never stays
   // that of the file loaded before.
   build_start_table(buffer);

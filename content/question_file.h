@@ -28,16 +28,16 @@ void READ_FILE(QuestionBuffer& buffer, const char* file_name);
 // A record's header fields, read from the line at its start, each kept
 // inside the range the screens can index.
 struct QuestionRecord {
-  int start;            // buffer line of the header
-  int text_lines;       // n, 0 to 11 (more reads as 11)
-  int explanation[4];   // c1 to c4
+  int start;                 // buffer line of the header
+  int text_lines;            // n, 0 to 11 (more reads as 11)
+  int explanation[4];        // c1 to c4
   int explanation_first[4];  // buffer line where each explanation begins
-  int number;           // question number, 1 to 40
-  int best;             // 1 to 4
-  int choice_row[4];    // 0 to 10 (a row outside reads as 0)
-  int passage;          // as read; passage_file_name() is blank outside 1-4
-  int letter_set;       // 1 = F G H J, 0 = A B C D (any other value)
-  int topic;            // 1 to 4
+  int number;                // question number, 1 to 40
+  int best;                  // 1 to 4
+  int choice_row[4];         // 0 to 10 (a row outside reads as 0)
+  int passage;     // as read; passage_file_name() is blank outside 1-4
+  int letter_set;  // 1 = F G H J, 0 = A B C D (any other value)
+  int topic;       // 1 to 4
 };
 // A question number outside 1 to 40, a best answer or a topic outside 1 to 4
 // (a start line of 0 included) is a broken file: FATAL 8 with "READ_FILE".

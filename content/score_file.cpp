@@ -67,10 +67,7 @@ void write_all(int fd, const std::string& bytes, const std::string& temp) {
 }  // namespace
 
 void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
-  std::string text;
-  if (!read_text_file(kScoreFileName, text)) {
-    FATAL(ERR_OPEN, kRead);
-  }
+  std::string text = load_or_fatal(kScoreFileName, kRead);
   size_t pos = 0;
   std::string line;
   if (!read_line(text, pos, kNameSize, line)) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "windows/fatal.h"
+
 FileRead load_text_file(const char* name, std::string& text) {
   std::FILE* file = std::fopen(name, "rb");
   if (file == nullptr) {
@@ -46,4 +48,25 @@ bool read_line(const std::string& text,
     }
   }
   return true;
+}
+
+std::string load_or_fatal(const char* name, const char* context) {
+  // A blank name stands for "no file" in the name tables.
+  const char* p = name;
+  while (*p == ' ') {
+    ++p;
+  }
+  if (*p == '\0') {
+    FATAL(ERR_OPEN, context);
+  }
+  std::string text;
+  switch (load_text_file(name, text)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, context);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, context);
+    case FileRead::kOk:
+      break;
+  }
+  return text;
 }

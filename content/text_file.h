@@ -10,10 +10,9 @@ enum class FileRead { kOk, kCannotOpen, kReadError };
 // Reads the whole file, each CR LF becoming one newline.
 FileRead load_text_file(const char* name, std::string& text);
 
-// Like load_text_file, false when the file cannot be opened or read.
-inline bool read_text_file(const char* name, std::string& text) {
-  return load_text_file(name, text) == FileRead::kOk;
-}
+// Loads the file or ends the program: FATAL 7 when it cannot be opened
+// (a blank name included), 8 when it cannot be read, with the context.
+std::string load_or_fatal(const char* name, const char* context);
 
 // Takes the next line as a line reader of `capacity` bytes does: at most
 // capacity - 1 characters, up to and including the newline. False at the end
