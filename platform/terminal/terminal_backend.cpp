@@ -1,0 +1,219 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include <limits.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/printer/printer.h"
+#include "platform/terminal/child_process.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace terminal {
+namespace {
+
+int64_t steady_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() : input_(STDIN_FILENO) {
+  if (screen_.open()) {
+    screen_.add_terminal_keys(input_.decoder());
+  }
+  // After curses has started, so that these handlers replace its own.
+  install_signal_handlers();
+}
+
+TerminalBackend::~TerminalBackend() {
+  restore();
+}
+
+int TerminalBackend::video_mode() {
+  if (take_resize()) {
+    screen_.resize();
+  }
+  if (!screen_.big_enough()) {
+    return 0;
+  }
+  return screen_.has_colour() ? 3 : 7;
+}
+
+void TerminalBackend::set_cursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+}
+
+void TerminalBackend::set_cursor_shape(int start_line, int end_line) {
+  // As the PC's cursor start and end scan lines: bit 5 of the start hides
+  // it, one or two lines make the thin cursor, more the block.
+  int visibility = 2;
+  if ((start_line & 0x20) != 0 || start_line > end_line) {
+    visibility = 0;
+  } else if (end_line - start_line <= 1) {
+    visibility = 1;
+  }
+  screen_.set_cursor_visibility(visibility);
+}
+
+void TerminalBackend::present() {
+  if (take_resize()) {
+    screen_.resize();
+  }
+  const uint8_t* cells = platform::screen_base();
+  if (held_) {
+    if (std::memcmp(cells, held_cells_, sizeof held_cells_) == 0) {
+      return;
+    }
+    held_ = false;
+  }
+  screen_.present(cells, cursor_row_, cursor_col_);
+}
+
+bool TerminalBackend::wait_key(int timeout_ms) {
+  present();
+  int64_t deadline = timeout_ms < 0 ? -1 : steady_ms() + timeout_ms;
+  for (;;) {
+    int pending = input_.decode(steady_ms());
+    if (input_.has_key()) {
+      return true;
+    }
+    if (terminal::stop_signal() != 0) {
+      return false;
+    }
+    if (take_resize()) {
+      screen_.resize();
+      present();
+      continue;
+    }
+    int wait = -1;
+    if (deadline >= 0) {
+      int64_t left = deadline - steady_ms();
+      if (left <= 0) {
+        return false;
+      }
+      wait = static_cast<int>(left < INT_MAX ? left : INT_MAX);
+    }
+    if (pending >= 0 && (wait < 0 || pending < wait)) {
+      wait = pending;
+    }
+    wait_for_input(wait);
+  }
+}
+
+void TerminalBackend::wait_for_input(int wait_ms) {
+  pollfd fds[2] = {{input_.fd(), POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+  int count = wake_fd() >= 0 ? 2 : 1;
+  int ready = poll(fds, count, wait_ms);
+  if (ready <= 0) {
+    return;  // time is up, or a signal: the caller looks again
+  }
+  if (count == 2 && (fds[1].revents & POLLIN) != 0) {
+    clear_wake();
+  }
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+      !input_.read_available()) {
+    // The terminal has gone: end as its hang-up signal would.
+    record_stop(SIGHUP);
+  }
+}
+
+int TerminalBackend::take_key() {
+  return input_.take_key();
+}
+
+int TerminalBackend::stop_signal() {
+  return terminal::stop_signal();
+}
+
+int64_t TerminalBackend::now_ms() {
+  // A program that polls the clock shows what it has written.
+  present();
+  timespec now = {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+void TerminalBackend::write_stdout(const char* text, size_t size) {
+  std::fflush(stdout);
+  while (size > 0) {
+    ssize_t wrote = write(STDOUT_FILENO, text, size);
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      return;
+    }
+    text += wrote;
+    size -= static_cast<size_t>(wrote);
+  }
+}
+
+void TerminalBackend::leave_screen() {
+  screen_.close(true);
+}
+
+void TerminalBackend::restore() {
+  screen_.close(false);
+}
+
+void TerminalBackend::exit_program(int code) {
+  present();
+  restore();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+void TerminalBackend::end_by_signal(int signal) {
+  restore();
+  std::fflush(stdout);
+  die_by_signal(signal);
+}
+
+platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
+  present();
+  std::memcpy(held_cells_, platform::screen_base(), sizeof held_cells_);
+  screen_.suspend();
+  platform::ProgramResult result = run_and_wait(path);
+  screen_.resume();
+  // As on the PC, where the child draws into the same screen, what it left
+  // (say, an error listing) stays until this program draws again; then the
+  // whole screen is sent.
+  held_ = screen_.active();
+  return result;
+}
+
+std::string TerminalBackend::program_dir() {
+  char path[PATH_MAX];
+  ssize_t size = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (size <= 0) {
+    return ".";
+  }
+  std::string file(path, static_cast<size_t>(size));
+  size_t slash = file.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+int TerminalBackend::printer_status() {
+  return platform::printer_status_byte();
+}
+
+void TerminalBackend::print_job(const std::string& title,
+                                const std::string& bytes) {
+  platform::print_text_job(title, bytes);
+}
+
+}  // namespace terminal

@@ -1,0 +1,59 @@
+// The platform on a real terminal, through ncursesw: the screen memory is
+// presented whenever the program waits for a key or reads the clock, keys
+// come from the one key decoder, stop signals wake the wait.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/terminal/key_input.h"
+#include "platform/terminal/terminal_screen.h"
+
+namespace terminal {
+
+class TerminalBackend : public platform::Backend {
+ public:
+  // Starts curses when the terminal can be driven, then installs the signal
+  // handlers. Without a usable terminal, video_mode() is 0 and the ending
+  // services (leave_screen, write_stdout, exit_program) still work.
+  TerminalBackend();
+  ~TerminalBackend() override;
+
+  int video_mode() override;
+  void set_cursor(int row, int col) override;
+  void set_cursor_shape(int start_line, int end_line) override;
+  bool wait_key(int timeout_ms) override;
+  int take_key() override;
+  int stop_signal() override;
+  int64_t now_ms() override;
+  void write_stdout(const char* text, size_t size) override;
+  void leave_screen() override;
+  [[noreturn]] void exit_program(int code) override;
+  [[noreturn]] void end_by_signal(int signal) override;
+  platform::ProgramResult run_program(const std::string& path) override;
+  std::string program_dir() override;
+  int printer_status() override;
+  void print_job(const std::string& title, const std::string& bytes) override;
+
+  // Ends full-screen mode and restores the terminal's settings; safe to call
+  // more than once.
+  void restore();
+
+ private:
+  void present();
+  // Waits in the kernel for input or a signal, up to wait_ms (negative: no
+  // limit), and reads what arrived.
+  void wait_for_input(int wait_ms);
+
+  TerminalScreen screen_;
+  KeyInput input_;
+  int cursor_row_ = 0;
+  int cursor_col_ = 0;
+  // After a child program: the screen memory as it was when the child
+  // started; the terminal keeps the child's last screen while they match.
+  bool held_ = false;
+  uint8_t held_cells_[platform::kScreenBytes] = {};
+};
+
+}  // namespace terminal

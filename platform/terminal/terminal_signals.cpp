@@ -1,0 +1,141 @@
+#include "platform/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+namespace terminal {
+namespace {
+
+volatile sig_atomic_t recorded_stop = 0;
+volatile sig_atomic_t resized = 0;
+int pipe_fds[2] = {-1, -1};
+
+// Copied into plain storage: a crash handler cannot touch std::string.
+volatile sig_atomic_t crash_armed = 0;
+int crash_fd = -1;
+termios crash_settings;
+char crash_bytes[256];
+size_t crash_size = 0;
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void wake() {
+  int saved = errno;
+  if (pipe_fds[1] >= 0) {
+    char byte = 1;
+    // A full pipe already wakes the wait; the byte is not needed then.
+    [[maybe_unused]] ssize_t ignored = write(pipe_fds[1], &byte, 1);
+  }
+  errno = saved;
+}
+
+void on_stop(int signal) {
+  if (recorded_stop == 0) {
+    recorded_stop = signal;
+  }
+  wake();
+}
+
+void on_resize(int) {
+  resized = 1;
+  wake();
+}
+
+void on_crash(int signal) {
+  if (crash_armed) {
+    crash_armed = 0;
+    tcsetattr(crash_fd, TCSANOW, &crash_settings);
+    [[maybe_unused]] ssize_t ignored = write(crash_fd, crash_bytes, crash_size);
+  }
+  // SA_RESETHAND has put back the default action.
+  raise(signal);
+}
+
+void set_handler(int signal, void (*handler)(int), int flags) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void install_signal_handlers() {
+  if (pipe_fds[0] < 0 && pipe2(pipe_fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+    pipe_fds[0] = pipe_fds[1] = -1;
+  }
+  // No SA_RESTART: a signal ends the poll of the key wait at once.
+  for (int signal : kStopSignals) {
+    set_handler(signal, on_stop, 0);
+  }
+  set_handler(SIGWINCH, on_resize, 0);
+  for (int signal : kCrashSignals) {
+    set_handler(signal, on_crash, SA_RESETHAND);
+  }
+}
+
+int wake_fd() {
+  return pipe_fds[0];
+}
+
+void clear_wake() {
+  char bytes[64];
+  while (pipe_fds[0] >= 0 && read(pipe_fds[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+int stop_signal() {
+  return recorded_stop;
+}
+
+void record_stop(int signal) {
+  if (recorded_stop == 0) {
+    recorded_stop = signal;
+  }
+}
+
+bool take_resize() {
+  if (resized == 0) {
+    return false;
+  }
+  resized = 0;
+  return true;
+}
+
+void set_crash_restore(int fd,
+                       const termios& settings,
+                       const std::string& bytes) {
+  crash_armed = 0;
+  crash_fd = fd;
+  crash_settings = settings;
+  crash_size =
+      bytes.size() < sizeof crash_bytes ? bytes.size() : sizeof crash_bytes;
+  bytes.copy(crash_bytes, crash_size);
+  crash_armed = 1;
+}
+
+void clear_crash_restore() {
+  crash_armed = 0;
+}
+
+void die_by_signal(int signal) {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+  // Only reached for a signal whose default action does not end a process.
+  _exit(128 + signal);
+}
+
+}  // namespace terminal

@@ -1,0 +1,334 @@
+// A program's whole run on the terminal: start-up checks, resizing, the
+// cursor, waiting, child programs, and every way of ending, each of which
+// leaves the terminal's settings as they were.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "tests/e2e/probe.h"
+
+namespace e2e {
+namespace {
+
+constexpr char kVideoError[] =
+    "ERROR : video must be in 80 column text mode MAIN";
+
+// The start-up error: 23 listing lines from the top, the rest blank.
+void expect_video_error_listing(const Pty& pty) {
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(pty.row_text(row).find(kVideoError), 0u)
+        << "row " << row << pty.dump();
+  }
+  for (int row = 23; row < pty.terminal().rows(); ++row) {
+    EXPECT_EQ(pty.row_text(row).find_first_not_of(' '), std::string::npos)
+        << "row " << row << pty.dump();
+  }
+}
+
+int count(const std::string& text, const std::string& part) {
+  int found = 0;
+  for (size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+struct Refused {
+  const char* name;
+  PtyOptions options;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out) {
+  *out << refused.name;
+}
+
+class TerminalRefused : public testing::TestWithParam<Refused> {};
+
+// Video mode 0: the program ends with the listing, readable on the terminal.
+TEST_P(TerminalRefused, EndsWithTheVideoErrorListing) {
+  Pty pty({probe_path()}, GetParam().options);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  expect_video_error_listing(pty);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         TerminalRefused,
+                         testing::Values(Refused{"rows_24", {.rows = 24}},
+                                         Refused{"cols_79", {.cols = 79}},
+                                         Refused{"term_unset", {.term = ""}},
+                                         Refused{"term_dumb", {.term = "dumb"}},
+                                         Refused{"term_unknown",
+                                                 {.term = "no-such-terminal"}}),
+                         [](const testing::TestParamInfo<Refused>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(LargerTerminal, ShowsTheScreenAtTheTopLeft) {
+  Pty pty({probe_path()}, {.rows = 30, .cols = 100});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).find("ZEB PROBE mode=3;"), 0u);
+  EXPECT_EQ(pty.cell(glyph_row(1), glyph_col(1)).ch, U'☺');
+  EXPECT_EQ(pty.row_text(25).find_first_not_of(' '), std::string::npos);
+}
+
+TEST(TerminalSize, ComesFromTheTerminalNotTheEnvironment) {
+  Pty pty({probe_path()}, {.env = {"LINES=24", "COLUMNS=70"}});
+  ASSERT_TRUE(pty.wait_for_text("ZEB PROBE mode=3;")) << pty.dump();
+}
+
+TEST(Resize, SmallWindowShowsANoticeAndNothingIsLost) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.resize(20, 60);
+  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
+  EXPECT_FALSE(pty.contains(kProbeReady));
+  pty.type("q");  // still read while the window is small
+  pty.resize(25, 80);
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'q'))) << pty.dump();
+  EXPECT_TRUE(pty.contains(kProbeReady));
+  EXPECT_FALSE(pty.contains("enlarge"));
+  EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');
+}
+
+TEST(Resize, LargerWindowIsDrawnAgain) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.resize(40, 120);
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'a'))) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).find("ZEB PROBE"), 0u) << pty.dump();
+  EXPECT_EQ(pty.cell(glyph_row(0xDB), glyph_col(0xDB)).ch, U'█');
+}
+
+TEST(Updates, SendOnlyTheCellsThatChanged) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("KEYS=0;"));
+  size_t before = pty.output().size();
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'a'))) << pty.dump();
+  // Two short rows changed; the whole screen would be thousands of bytes.
+  EXPECT_LT(pty.output().size() - before, 200u);
+}
+
+TEST(Cursor, FollowsSetCursorAndHides) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_TRUE(pty.wait_until([&] {
+    return pty.cursor() == Position{20, 5};
+  })) << pty.cursor().row
+      << "," << pty.cursor().col;
+  EXPECT_TRUE(pty.terminal().cursor_visible());
+  pty.type("C");
+  ASSERT_TRUE(pty.wait_until([&] {
+    return pty.cursor() == Position{21, 33};
+  })) << pty.cursor().row
+      << "," << pty.cursor().col;
+  pty.type("H");
+  EXPECT_TRUE(pty.wait_until([&] { return !pty.terminal().cursor_visible(); }));
+}
+
+TEST(TimedWait, ReturnsWhenTheTimeIsUp) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("T");  // three waits of 100 ms without keys
+  EXPECT_TRUE(pty.wait_for_text("TICKS=3;", 3000)) << pty.dump();
+}
+
+// utime + stime of a process, in clock ticks.
+long cpu_ticks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(in, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string skip;
+  for (int i = 3; i < 14; ++i) {
+    fields >> skip;
+  }
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return user + system;
+}
+
+TEST(Waiting, BlocksWithoutSpinning) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  long before = cpu_ticks(pty.pid());
+  pty.type("W");  // a one-second wait for a key that does not come
+  ASSERT_TRUE(pty.wait_for_text("WAITED;", 4000)) << pty.dump();
+  long used = cpu_ticks(pty.pid()) - before;
+  EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 10) << "ticks " << used;
+}
+
+TEST(Clock, FollowsTheCalendarTimeAsFaked) {
+  if (system("command -v faketime >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "faketime is not installed";
+  }
+  Pty pty({probe_path()},
+          {.env = {"TZ=UTC"}, .prefix = {"faketime", "2001-09-09 01:46:40"}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("N");
+  ASSERT_TRUE(pty.wait_for_text("NOW=10000000")) << pty.dump();
+}
+
+TEST(ProgramDir, IsTheFolderOfTheProgramFile) {
+  Pty pty({probe_path()}, {.cwd = "/"});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("D");
+  EXPECT_TRUE(pty.wait_for_text("DIR=" + test_bin_dir() + ";")) << pty.dump();
+}
+
+struct EndCase {
+  const char* name;
+  const char* key;
+  int status;
+};
+
+void PrintTo(const EndCase& end, std::ostream* out) {
+  *out << end.name;
+}
+
+class Ended : public testing::TestWithParam<EndCase> {};
+
+TEST_P(Ended, RestoresTheTerminal) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type(GetParam().key);
+  EXPECT_EQ(pty.wait_exit(), GetParam().status);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_TRUE(pty.terminal().cursor_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways,
+                         Ended,
+                         testing::Values(EndCase{"exit_program", "Q", 157},
+                                         EndCase{"exit_elsewhere", "E", 5},
+                                         EndCase{"abort", "A", 128 + SIGABRT},
+                                         EndCase{"uncaught_exception", "X",
+                                                 128 + SIGABRT}),
+                         [](const testing::TestParamInfo<EndCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(Exit, FatalListingStaysReadable) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("F");
+  EXPECT_EQ(pty.wait_exit(), 99);
+  expect_video_error_listing(pty);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  const char* typed;  // sent through the terminal instead, or nullptr
+};
+
+void PrintTo(const SignalCase& stop, std::ostream* out) {
+  *out << stop.name;
+}
+
+class Stopped : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(Stopped, BySignalRestoresTheTerminal) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  if (GetParam().typed != nullptr) {
+    pty.type(GetParam().typed);
+  } else {
+    pty.kill(GetParam().signal);
+  }
+  EXPECT_EQ(pty.wait_exit(), 128 + GetParam().signal);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals,
+    Stopped,
+    testing::Values(SignalCase{"hup", SIGHUP, nullptr},
+                    SignalCase{"term", SIGTERM, nullptr},
+                    SignalCase{"int", SIGINT, nullptr},
+                    SignalCase{"quit", SIGQUIT, nullptr},
+                    SignalCase{"typed_ctrl_c", SIGINT, "\003"},
+                    SignalCase{"typed_ctrl_backslash", SIGQUIT, "\034"}),
+    [](const testing::TestParamInfo<SignalCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(ChildProgram, GetsTheTerminalAndGivesItBack) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  pty.type("\003");  // ^C belongs to the child; the probe stays
+  ASSERT_TRUE(pty.wait_until([&] {
+    int row = pty.find_row("^C");
+    return row >= 0 && pty.row_text(row + 1).find("child$") == 0;
+  })) << pty.dump();
+  pty.type("echo out-$((6*7)) name-$0\r");
+  ASSERT_TRUE(pty.wait_for_text("out-42 name-exec")) << pty.dump();
+  pty.type("exit 7\r");
+  ASSERT_TRUE(pty.wait_for_text("RUN started=1 error=0 status=7 signal=0;"))
+      << pty.dump();
+  // The whole screen is back, and keys decode as before.
+  EXPECT_TRUE(pty.contains(kProbeReady));
+  EXPECT_FALSE(pty.contains("out-42"));
+  EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');
+  // Keypad transmit mode is set again for the terminfo key sequences.
+  EXPECT_GE(count(pty.output(), "\033[?1h\033="), 2);
+  pty.press(Key::kF1);
+  EXPECT_TRUE(pty.wait_for_text(key_echo(2, platform::scan_key(59))))
+      << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// As on the PC, where parent and child share the screen: what the child
+// left stays until the parent draws again.
+TEST(ChildProgram, ItsLastScreenStaysUntilTheParentDraws) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("R");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  pty.type("clear; echo left-behind; exit 99\r");
+  ASSERT_TRUE(pty.wait_for_text("left-behind")) << pty.dump();
+  pty.pump(300);  // time for a repaint that should not come
+  EXPECT_TRUE(pty.contains("left-behind")) << pty.dump();
+  EXPECT_FALSE(pty.contains(kProbeReady)) << pty.dump();
+  pty.type("a");  // the probe shows the key: its whole screen comes back
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'a'))) << pty.dump();
+  EXPECT_TRUE(pty.contains(kProbeReady)) << pty.dump();
+  EXPECT_FALSE(pty.contains("left-behind")) << pty.dump();
+  EXPECT_EQ(pty.cell(glyph_row(0xDB), glyph_col(0xDB)).ch, U'█');
+}
+
+// The stop reaches the child too; the parent ends by it once the child has
+// gone, and the terminal is as before.
+TEST(ChildProgram, StopSignalWhileItRunsEndsTheParentAfterIt) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  pty.kill(SIGTERM);  // an interactive shell ignores it
+  pty.type("exit 0\r");
+  EXPECT_EQ(pty.wait_exit(), 128 + SIGTERM) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST(ChildProgram, MissingFileIsNotStarted) {
+  Pty pty({probe_path(), "/nonexistent/program"});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("P");
+  EXPECT_TRUE(pty.wait_for_text("RUN started=0 error=2 ")) << pty.dump();
+}
+
+}  // namespace
+}  // namespace e2e
