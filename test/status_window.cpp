@@ -1,0 +1,86 @@
+#include "test/status_window.h"
+
+#include <cstdio>
+
+#include "test/test_state.h"
+#include "windows/windows.h"
+
+namespace test_mode {
+namespace {
+
+constexpr const char* kEndMessages[] = {
+    "                                  ", "                 -TEST COMPLETED- ",
+    "                 -FIRST QUESTION- ", "                  -LAST QUESTION- ",
+    "                  -TIME EXPIRED-  ",
+};
+
+constexpr const char* kCountLabels[] = {
+    " Questions viewed    ",
+    " Questions answered  ",
+    " Questions skipped   ",
+};
+
+void wait_for_space() {
+  while (keys::character(WINDOW_GETCHE(0)) != keys::kSpace) {
+  }
+}
+
+// Space goes on to the review; Esc leaves the test here.
+void review_or_leave() {
+  for (;;) {
+    int c = keys::character(WINDOW_GETCHE(0));
+    if (c == keys::kEsc) {
+      save_scores();
+      EXIT_PROGRAM(EXIT_NORMAL);
+    }
+    if (c == keys::kSpace) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+AnswerCounts count_answers(const ScoreRecord& record) {
+  AnswerCounts counts{0, 0, 0};
+  for (int16_t code : record.answers) {
+    if (code >= 1 && code <= 5) {
+      ++counts.answered;
+    } else if (code == ANSWER_SKIPPED) {
+      ++counts.skipped;
+    }
+  }
+  counts.viewed = counts.answered + counts.skipped;
+  return counts;
+}
+
+void SHOW_STATUS(int mode, const char* text) {
+  AnswerCounts counts = count_answers(state.score);
+  DISPLAY_WINDOW(6, FRAME_DOUBLE);
+  if (mode == kStatusTime) {
+    WINDOW_XY(6, 1, 17);
+    WINDOW_PUTS(6, text, 12);
+    const int values[] = {counts.viewed, counts.answered, counts.skipped};
+    for (int i = 0; i < 3; ++i) {
+      char line[40];
+      std::snprintf(line, sizeof line, "%s   %2d", kCountLabels[i], values[i]);
+      WINDOW_XY(6, i + 2, 14);
+      WINDOW_PUTS(6, line, 13);
+    }
+  } else if (mode >= kStatusTestCompleted && mode <= kStatusTimeExpired) {
+    WINDOW_XY(6, 1, 0);
+    WINDOW_PUTS(6, kEndMessages[mode], 12);
+  }
+  if (mode == kStatusLastQuestion) {
+    WINDOW_XY(6, 6, 7);
+    WINDOW_PUTS(6, "<SPACE BAR> REVIEW TEST :  <ESC> EXIT", 7);
+    review_or_leave();
+  } else {
+    WINDOW_XY(6, 6, 15);
+    WINDOW_PUTS(6, "<SPACE BAR> CONTINUE", 7);
+    wait_for_space();
+  }
+  CLOSE_WINDOW(6, 0);
+}
+
+}  // namespace test_mode

@@ -1,0 +1,202 @@
+// The Test Mode program on a real terminal: the clock running out, leaving
+// after a faked ten minutes, a hang-up in mid-test, and an idle minute.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pty.h"
+#include "tests/support/temp_dir.h"
+
+namespace e2e {
+namespace {
+
+constexpr char kFakeTimeLibrary[] =
+    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+constexpr char kInstructions[] = "ZEB READING  -  TEST MODE";
+
+std::string score_file(const std::string& answers, int seconds) {
+  char numbers[64];
+  std::snprintf(numbers, sizeof numbers, "%04d\r\n%04d\r\n1\r\n99\r\n", seconds,
+                seconds);
+  return "Pat Doe\r\n" + std::string(numbers) + answers +
+         std::string(40 - answers.size(), '0');
+}
+
+// The six lines of a score file, the answer line last.
+std::vector<std::string> score_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  for (size_t end; (end = text.find("\r\n", pos)) != std::string::npos;
+       pos = end + 2) {
+    lines.push_back(text.substr(pos, end - pos));
+  }
+  lines.push_back(text.substr(pos));
+  return lines;
+}
+
+// The seconds the clock line shows, or -1 when it shows none.
+int clock_seconds(const Pty& pty) {
+  std::string row = pty.row_text(1);
+  size_t at = row.find("TIME LEFT:");
+  int minutes = 0, seconds = 0;
+  if (at == std::string::npos ||
+      std::sscanf(row.c_str() + at, "TIME LEFT: %d:%d", &minutes, &seconds) !=
+          2) {
+    return -1;
+  }
+  return minutes * 60 + seconds;
+}
+
+class TestModeOnTerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name :
+         {"zeb_r.hlp", "zebr01.dat", "zebr02.dat", "zebr03.dat", "zebr04.dat",
+          "zebr01.p1", "zebr02.p1", "zebr03.p1", "zebr04.p1"}) {
+      dir.copy_data(name);
+    }
+  }
+
+  static std::string program() { return bin_dir() + "/zeb_r"; }
+  // The clock runs `speed` times as fast as the real one.
+  static PtyOptions faked(int speed) {
+    PtyOptions options;
+    options.env = {std::string("LD_PRELOAD=") + kFakeTimeLibrary,
+                   "FAKETIME=+0 x" + std::to_string(speed)};
+    return options;
+  }
+  std::vector<std::string> scores() const {
+    return score_lines(dir.read("sr_zeb.dat"));
+  }
+  // Past the instructions page, at the first question with its clock.
+  static void begin(Pty& pty) {
+    ASSERT_TRUE(pty.wait_for_text(kInstructions)) << pty.dump();
+    pty.type(" ");
+    ASSERT_TRUE(pty.wait_for_text("TIME LEFT:")) << pty.dump();
+  }
+
+  testing_support::TempDir dir;
+};
+
+TEST_F(TestModeOnTerminal, ClockRunsOutAndTheTestEnds) {
+  dir.write("sr_zeb.dat", score_file("12", 3));
+  Pty pty({program()});
+  begin(pty);
+  ASSERT_TRUE(pty.wait_for_text("-TIME EXPIRED-", 8000)) << pty.dump();
+  ASSERT_TRUE(pty.contains("<SPACE BAR> CONTINUE")) << pty.dump();
+  // Written before the message already.
+  EXPECT_EQ(scores()[3], "4");
+  pty.type(" ");
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  std::vector<std::string> lines = scores();
+  EXPECT_EQ(lines[1], "0000");
+  EXPECT_EQ(lines[2], "0000");
+  EXPECT_EQ(lines[3], "4");
+  EXPECT_EQ(lines[4], "99");
+  EXPECT_EQ(lines[5], "12" + std::string(38, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST_F(TestModeOnTerminal, EscAfterTenFakedMinutesStoresAbout1500) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  Pty pty({program()}, faked(100));
+  begin(pty);
+  // A faked second lasts 10 ms: the screen may skip from one reading to a
+  // later one, so the test reads the output itself and watches for 25:00 or
+  // less, pressing Esc as soon as it shows.
+  auto reached = [&] {
+    int shown = clock_seconds(pty);
+    return shown >= 0 && shown <= 1500;
+  };
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!reached()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << pty.dump();
+    pty.pump(5);
+  }
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  std::vector<std::string> lines = scores();
+  int left = std::stoi(lines[1]);
+  RecordProperty("seconds_left", left);
+  EXPECT_LE(left, 1500);
+  EXPECT_GE(left, 1480);
+  EXPECT_EQ(lines[2], lines[1]);
+  EXPECT_EQ(lines[3], "1");
+}
+
+TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
+  std::vector<std::vector<std::string>> results;
+  for (bool hang_up : {false, true}) {
+    dir.write("sr_zeb.dat", score_file("", 2100));
+    Pty pty({program()});
+    begin(pty);
+    pty.type("a");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+    pty.type("g");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.dump();
+    if (hang_up) {
+      pty.kill(SIGHUP);
+    } else {
+      pty.press(Key::kEsc);
+    }
+    EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+    results.push_back(scores());
+  }
+  const std::vector<std::string>& by_esc = results[0];
+  const std::vector<std::string>& by_hang_up = results[1];
+  ASSERT_EQ(by_hang_up.size(), 6u);
+  EXPECT_EQ(by_hang_up[0], by_esc[0]);
+  EXPECT_NEAR(std::stoi(by_hang_up[1]), std::stoi(by_esc[1]), 2);
+  EXPECT_EQ(by_hang_up[2], by_hang_up[1]);
+  EXPECT_EQ(by_hang_up[3], "1");
+  EXPECT_EQ(by_hang_up[4], "99");
+  EXPECT_EQ(by_hang_up[5], "12" + std::string(38, '0'));
+  EXPECT_EQ(by_hang_up[5], by_esc[5]);
+}
+
+// Processor time the process has used, in microseconds.
+long long cpu_microseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = 0;
+  if (schedstat >> ns) {
+    return ns / 1000;
+  }
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  long long utime = 0, stime = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i) {
+    if (i == 14) {
+      utime = std::stoll(field);
+    } else if (i == 15) {
+      stime = std::stoll(field);
+    }
+  }
+  return (utime + stime) * 1'000'000 / sysconf(_SC_CLK_TCK);
+}
+
+TEST_F(TestModeOnTerminal, AnIdleFakedMinute) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  Pty pty({program()}, faked(60));
+  begin(pty);
+  ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 34:58", 10000)) << pty.dump();
+  long long before = cpu_microseconds(pty.pid());
+  ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 33:58", 20000)) << pty.dump();
+  long long used = cpu_microseconds(pty.pid()) - before;
+  // A figure to watch, not a limit: the clock sleeps between seconds.
+  RecordProperty("idle_minute_cpu_us", static_cast<int>(used));
+  std::printf("CPU time of an idle faked minute: %.3f ms\n", used / 1000.0);
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  int left = std::stoi(scores()[1]);
+  EXPECT_LE(left, 2038);
+  EXPECT_GE(left, 2030);
+}
+
+}  // namespace
+}  // namespace e2e
