@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "tests/unit/content_files/passage_test.h"
@@ -71,6 +72,10 @@ struct NameCase {
   int number;
   const char* name;
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << "passage " << c.number;
+}
 
 class PassageFileName : public ::testing::TestWithParam<NameCase> {};
 

@@ -217,6 +217,10 @@ struct KeysCase {
   std::string text;
 };
 
+void PrintTo(const KeysCase& c, std::ostream* out) {
+  *out << "row " << c.place.row << ", column " << c.place.col;
+}
+
 class PassageKeys : public PassageTest,
                     public ::testing::WithParamInterface<KeysCase> {};
 

@@ -150,6 +150,10 @@ struct NameCase {
   const char* name;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << "passage " << c.passage;
+}
+
 class QuestionFileName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(QuestionFileName, IsBlankOutsideOneToFour) {

@@ -1,5 +1,6 @@
 #include "score/tally.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,10 @@ struct PercentCase {
   int part, whole;
   float expected;
 };
+
+void PrintTo(const PercentCase& c, std::ostream* out) {
+  *out << c.part << " of " << c.whole;
+}
 
 class Percent : public ::testing::TestWithParam<PercentCase> {};
 

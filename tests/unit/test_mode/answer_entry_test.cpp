@@ -1,5 +1,6 @@
 // The answer selector: letters by letter set, SKIP, Enter on the mark, the
 // mark's wrap, and the keys that keep the question where it is.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct EntryCase {
   std::vector<int> keys;
   int code;  // stored for the question shown first
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class AnswerEntry : public TestModeFixture,
                     public ::testing::WithParamInterface<EntryCase> {};
@@ -100,6 +105,11 @@ struct MarkCase {
   int mark;
 };
 
+void PrintTo(const MarkCase& c, std::ostream* out) {
+  static const char* const kMarks[] = {"SKIP", "A", "B", "C", "D"};
+  *out << "code " << c.stored << " marks " << kMarks[c.mark];
+}
+
 class StartingMark : public TestModeFixture,
                      public ::testing::WithParamInterface<MarkCase> {};
 
@@ -156,6 +166,10 @@ struct StayCase {
   const char* what;
   std::vector<int> keys;
 };
+
+void PrintTo(const StayCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class KeysThatStay : public TestModeFixture,
                      public ::testing::WithParamInterface<StayCase> {};

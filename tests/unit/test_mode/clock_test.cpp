@@ -1,6 +1,7 @@
 // The test clock: its line, the poll on the change of the second, F7 and
 // F8, the load time given back, the deadline passing, and the seconds left
 // that the score file keeps.
+#include <ostream>
 #include <string>
 
 #include "test/clock.h"
@@ -16,6 +17,10 @@ struct TextCase {
   int seconds;
   const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.seconds << " s";
+}
 
 class ClockText : public ::testing::TestWithParam<TextCase> {};
 
@@ -77,6 +82,10 @@ struct CountCase {
   std::string answers;
   int viewed, answered, skipped;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class Counts : public ::testing::TestWithParam<CountCase> {};
 
@@ -153,6 +162,10 @@ struct StoredCase {
   const char* stored;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class StoredAfterEsc : public TestModeFixture,
                        public ::testing::WithParamInterface<StoredCase> {};
 
@@ -197,6 +210,10 @@ struct ReservedCase {
   int reserved;
   const char* stored;
 };
+
+void PrintTo(const ReservedCase& c, std::ostream* out) {
+  *out << "reserved " << c.reserved;
+}
 
 class Reserved : public TestModeFixture,
                  public ::testing::WithParamInterface<ReservedCase> {};

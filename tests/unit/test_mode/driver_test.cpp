@@ -1,6 +1,7 @@
 // The driver: start-up frame, where the test resumes, stepping back and
 // forth across the question files, the end-of-test box, the review and the
 // score file each end leaves.
+#include <ostream>
 #include <string>
 
 #include "tests/unit/test_mode/test_mode_fixture.h"
@@ -54,6 +55,10 @@ struct ResumeCase {
   std::string answers;
   int question;
 };
+
+void PrintTo(const ResumeCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class Resume : public TestModeFixture,
                public ::testing::WithParamInterface<ResumeCase> {};
@@ -174,6 +179,10 @@ struct BoxEnd {
   std::string keys_at_40;
 };
 
+void PrintTo(const BoxEnd& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class BoxEsc : public TestModeFixture,
                public ::testing::WithParamInterface<BoxEnd> {};
 
@@ -245,6 +254,10 @@ struct EscCase {
   std::string written;
 };
 
+void PrintTo(const EscCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class EscAtQuestion : public TestModeFixture,
                       public ::testing::WithParamInterface<EscCase> {};
 
@@ -304,6 +317,10 @@ struct FatalCase {
   std::string answers;
   const char* context;
 };
+
+void PrintTo(const FatalCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class FatalEnd : public TestModeFixture,
                  public ::testing::WithParamInterface<FatalCase> {};

@@ -1,6 +1,7 @@
 // Stop signals: inside the question loop they end the test as Esc does;
 // before it they end the program as the signal would.
 #include <csignal>
+#include <ostream>
 #include <string>
 
 #include "tests/unit/test_mode/test_mode_fixture.h"
@@ -12,6 +13,10 @@ struct SignalCase {
   const char* what;
   int number;
 };
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class StopInTheLoop : public TestModeFixture,
                       public ::testing::WithParamInterface<SignalCase> {};
