@@ -12,6 +12,8 @@ constexpr const char* kName = "zr_zeb.dat";
 constexpr int kTitleChars = 22;
 constexpr int kMinEach = 7;
 constexpr int kMaxEach = 13;
+// A little above what chance gives (10 of 40).
+constexpr int kMaxBestLongest = 12;
 
 bool all_digits(const std::string& text) {
   for (char c : text) {
@@ -66,6 +68,14 @@ void check_key(const std::string& folder,
                  which + ": topic " + std::to_string(topic) + ", file " +
                      std::to_string(facts.topic[q]));
     }
+  }
+  int longest = 0;
+  for (bool cue : facts.best_longest) {
+    longest += cue ? 1 : 0;
+  }
+  if (longest > kMaxBestLongest) {
+    faults.add(kName, 2, rule::kLengthCue,
+               std::to_string(longest) + " questions");
   }
   for (int c = 1; c <= 4; ++c) {
     if (uses[c] < kMinEach || uses[c] > kMaxEach) {

@@ -128,6 +128,7 @@ class FileCheck {
     check_counts(start, f);
     check_identity(j, start, f);
     check_choice_rows(start, f);
+    note_length_cue(j, start, f);
     check_widths(start, f);
     return length;
   }
@@ -213,6 +214,38 @@ class FileCheck {
         fault(start + 1 + row, rule::kChoiceRowLetter, which);
       }
     }
+  }
+
+  // Whether the best answer is longer than every other choice, counted in
+  // visible characters over its lines; only for rows that run in order.
+  void note_length_cue(int j, int start, const int* f) {
+    int best = f[kBest];
+    int n = f[kTextLines];
+    if (best < 1 || best > 4 || n > kMaxTextLines) {
+      return;
+    }
+    int length[4];
+    for (int k = 0; k < 4; ++k) {
+      int first = f[kRow1 + k];
+      int end = k < 3 ? f[kRow1 + k + 1] : n;
+      if (first < 0 || end <= first || end > n) {
+        return;
+      }
+      length[k] = 0;
+      for (int row = first; row < end; ++row) {
+        const std::string& line = file_.line(start + 1 + row);
+        size_t indent = line.find_first_not_of(' ');
+        length[k] += visible_length(
+            indent == std::string::npos ? std::string() : line.substr(indent));
+      }
+    }
+    bool longest = true;
+    for (int k = 0; k < 4; ++k) {
+      if (k != best - 1 && length[k] >= length[best - 1]) {
+        longest = false;
+      }
+    }
+    facts_.best_longest[10 * (passage_ - 1) + j] = longest;
   }
 
   void check_widths(int start, const int* f) {

@@ -17,6 +17,9 @@ constexpr int kPassages = 4;
 struct QuestionFacts {
   int best[kQuestions] = {};
   int topic[kQuestions] = {};
+  // The best answer is longer than each other choice: a cue that lets a
+  // student guess without reading.
+  bool best_longest[kQuestions] = {};
 };
 
 // A help file and the window its program shows it in.

@@ -84,6 +84,8 @@ constexpr const char* kKeyMismatch =
     "key does not match the question file's best answer";
 constexpr const char* kKeyTopicMismatch =
     "topic does not match the question file's topic";
+constexpr const char* kLengthCue =
+    "best answer is the longest choice in more than 12 of the 40 questions";
 constexpr const char* kKeySpread =
     "best answers not spread over the four choices (7 to 13 each)";
 

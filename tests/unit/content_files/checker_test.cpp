@@ -591,6 +591,21 @@ std::vector<Case> key_and_score_cases() {
             return std::vector<Expect>{{"zr_zeb.dat", 2, rule::kKeySpread},
                                        {"zr_zeb.dat", 2, rule::kKeySpread}};
           }),
+      model_case(
+          "the best answer the longest choice in 15 questions",
+          [](Model& m) {
+            // Questions 1 and 21 have it already; 13 more make 15.
+            for (int qn = 2; qn <= 14; ++qn) {
+              if (qn == 11) {
+                continue;
+              }
+              Record& r = rec(m, (qn - 1) / 10 + 1, (qn - 1) % 10);
+              r.text[static_cast<size_t>(r.rows[r.best - 1])] += " Longer.";
+            }
+            Record& r = rec(m, 2, 5);
+            r.text[static_cast<size_t>(r.rows[r.best - 1])] += " Longer.";
+          },
+          one("zr_zeb.dat", 2, rule::kLengthCue)),
       bytes_case("a score file of five lines",
                  score("New Student\r\n2100\r\n2100\r\n0\r\n" + zeros),
                  one("sr_zeb.dat", 0, rule::kScoreLines)),
