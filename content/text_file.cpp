@@ -1,24 +1,50 @@
 #include "content/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include "windows/fatal.h"
 
+namespace {
+
+// Up to kMaxFileBytes of the file; false on a read error.
+bool read_prefix(int fd, std::string& raw) {
+  char chunk[4096];
+  while (raw.size() < kMaxFileBytes) {
+    size_t want = std::min(sizeof chunk, kMaxFileBytes - raw.size());
+    ssize_t n = ::read(fd, chunk, want);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return false;
+    }
+    if (n == 0) {
+      break;
+    }
+    raw.append(chunk, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 FileRead load_text_file(const char* name, std::string& text) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) {
+  // Non-blocking, so that opening a pipe does not wait for a writer.
+  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     return FileRead::kCannotOpen;
   }
+  struct stat info;
   std::string raw;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    raw.append(chunk, n);
-  }
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) {
+  bool loaded =
+      ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && read_prefix(fd, raw);
+  ::close(fd);
+  if (!loaded) {
     return FileRead::kReadError;
   }
   text.clear();

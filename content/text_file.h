@@ -7,7 +7,14 @@
 
 enum class FileRead { kOk, kCannotOpen, kReadError };
 
-// Reads the whole file, each CR LF becoming one newline.
+// No loader uses more than the first few thousand characters of its file
+// (the largest buffer holds 299 lines of 74), so no more than this is read:
+// a huge or sparse file cannot exhaust memory.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
+// Reads the file, up to kMaxFileBytes of it, each CR LF becoming one
+// newline. Only a regular file (or a link to one) is read: a folder, a
+// device or a pipe, which may never end or never answer, is a read error.
 FileRead load_text_file(const char* name, std::string& text);
 
 // Loads the file or ends the program: FATAL 7 when it cannot be opened
