@@ -1,0 +1,135 @@
+// Every program, run on broken content and score files with random keys,
+// ends through its exit or waits for more keys: no crash, no exception of
+// its own, no listing but the system's, no half-written score file.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <ostream>
+
+#include "clear/zr_set.h"
+#include "intro/intro.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "score/zeb_rs.h"
+#include "test/zeb_r.h"
+#include "tests/unit/robustness/fuzz_case.h"
+#include "windows/keys.h"
+
+namespace robustness {
+
+void PrintTo(const ProgramUnderTest& program, std::ostream* out) {
+  *out << program.name;
+}
+
+}  // namespace robustness
+
+namespace {
+
+using robustness::ProgramUnderTest;
+
+// Fixed seeds: the same cases on every run and every machine.
+constexpr uint64_t kFirstSeed = 0x5EEDF00D;
+constexpr int kCasesPerProgram = 400;
+
+int scan(int code) {
+  return platform::scan_key(code);
+}
+
+const ProgramUnderTest kPrograms[] = {
+    {"zr_set",
+     clear::run,
+     {},
+     false,
+     true,
+     false,
+     {'y', 'n', 'Y', keys::kEnter, keys::kSpace, keys::kBackspace, 'a', 'Z',
+      '{', '@', scan(keys::kLeft), scan(keys::kRight)}},
+    {"menu",
+     menu::run,
+     {"menu1.hlp"},
+     true,
+     false,
+     true,
+     {keys::kSpace, keys::kEnter, 'a', 'b', 'c', 'd', 'e', 'f', 'B',
+      scan(keys::kUp), scan(keys::kDown), scan(keys::kF1)}},
+    {"intro",
+     intro::run,
+     {"intro.hlp"},
+     false,
+     false,
+     false,
+     {keys::kSpace, scan(keys::kPgUp), scan(keys::kPgDn)}},
+    {"zeb_r",
+     test_mode::run,
+     {"zeb_r.hlp", "zebr01.dat", "zebr02.dat", "zebr03.dat", "zebr04.dat",
+      "zebr01.p1", "zebr02.p1", "zebr03.p1", "zebr04.p1"},
+     true,
+     true,
+     false,
+     {keys::kSpace,
+      keys::kEnter,
+      'a',
+      'b',
+      'c',
+      'd',
+      's',
+      'f',
+      'g',
+      'h',
+      'j',
+      scan(keys::kF1),
+      scan(keys::kF3),
+      scan(keys::kF7),
+      scan(keys::kF8),
+      scan(keys::kHome),
+      scan(keys::kEnd),
+      scan(keys::kUp),
+      scan(keys::kDown),
+      scan(keys::kPgUp),
+      scan(keys::kPgDn),
+      scan(keys::kLeft),
+      scan(keys::kRight)}},
+    {"zeb_rs",
+     score::run,
+     {"zeb_rs.hlp", "zr_zeb.dat"},
+     true,
+     false,
+     false,
+     {keys::kSpace, scan(keys::kF9)}},
+};
+
+class Robustness : public ::testing::TestWithParam<ProgramUnderTest> {};
+
+TEST_P(Robustness, EndsOnlyThroughItsExitOrTheEndOfTheScript) {
+  const ProgramUnderTest& program = GetParam();
+  robustness::Tally tally;
+  for (int i = 0; i < kCasesPerProgram; ++i) {
+    robustness::run_case(program, kFirstSeed + static_cast<uint64_t>(i), tally);
+  }
+  std::cout << program.name << ": " << tally.cases << " cases, "
+            << tally.script_ended << " still waiting, " << tally.normal_exits
+            << " exits, " << tally.fatal_exits << " FATAL, "
+            << tally.start_errors << " start errors, " << tally.children
+            << " children\n";
+  for (const auto& [line, count] : tally.fatal_lines) {
+    std::cout << "  " << count << " x " << line << "\n";
+  }
+  // The cases must reach both kinds of end, or they test too little.
+  EXPECT_GT(tally.script_ended + tally.normal_exits, kCasesPerProgram / 10);
+  if (!program.content.empty() || program.reads_scores) {
+    EXPECT_GT(tally.fatal_exits, 0);
+  }
+  if (program.starts_programs) {
+    EXPECT_GT(tally.children, kCasesPerProgram / 10);
+    EXPECT_GT(tally.start_errors, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs,
+                         Robustness,
+                         ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
