@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memory_backend.h"
+#include "tests/support/memory_screen_test.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
@@ -35,25 +36,14 @@ inline std::vector<std::string> numbered(const std::string& prefix,
   return lines;
 }
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public testing_support::MemoryScreenTest {
  protected:
-  void SetUp() override {
-    reset_windows();
-    mark_state = 0;
-  }
-  void TearDown() override { reset_windows(); }
-
-  // Runs code that must end through FATAL; returns the exit code.
-  int exit_code_of(const std::function<void()>& code) {
-    return platform::run_to_exit(code);
-  }
   // The FATAL line the program listed, e.g. "ERROR : I/O error READ_FILE".
   std::string fatal_line() const {
     size_t end = screen.out.find('\n');
     return screen.out.substr(0, end);
   }
 
-  platform::MemoryBackend screen;
   testing_support::TempDir dir;
 };
 

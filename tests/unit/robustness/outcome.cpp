@@ -5,22 +5,10 @@
 #include <vector>
 
 #include "platform/memory_backend.h"
+#include "windows/fatal.h"
 
 namespace robustness {
 namespace {
-
-// The system's nine messages, by code.
-const std::vector<std::string> kMessages = {
-    "RECORD ZERO NOT USED",
-    "too many windows",
-    "range error",
-    "window won't fit",
-    "can't allocate enough memory to run program",
-    "video must be in 80 column text mode",
-    "window not active",
-    "can't open file",
-    "I/O error",
-};
 
 // The operations that pass their names to FATAL.
 const std::vector<std::string> kContexts = {
@@ -52,10 +40,10 @@ int parse_fatal_line(const std::string& line) {
   if (line.compare(0, prefix.size(), prefix) != 0) {
     return -1;
   }
-  for (size_t code = 0; code < kMessages.size(); ++code) {
+  for (int code = ERR_RECORD_ZERO; code <= ERR_IO; ++code) {
     for (const std::string& context : kContexts) {
-      if (line == prefix + kMessages[code] + " " + context + "\n") {
-        return static_cast<int>(code);
+      if (line == prefix + error_message(code) + " " + context + "\n") {
+        return code;
       }
     }
   }

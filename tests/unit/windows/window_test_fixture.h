@@ -1,23 +1,6 @@
-// A fresh memory screen and window table for each test.
+// The window library's tests run on a fresh memory screen.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/support/memory_screen_test.h"
 
-#include "platform/memory_backend.h"
-#include "windows/windows.h"
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_windows();
-    mark_state = 0;
-  }
-  void TearDown() override { reset_windows(); }
-
-  // Runs code that must end the program; returns the exit code.
-  int exit_code_of(const std::function<void()>& code) {
-    return platform::run_to_exit(code);
-  }
-
-  platform::MemoryBackend screen;
-};
+using WindowTest = testing_support::MemoryScreenTest;
