@@ -48,6 +48,11 @@ void end_of_test_box(Place& at) {
     if (r == kStepQuit) {
       end_test();
     }
+    if (r > 0) {
+      // Every answer reaches the file at once, so a crash or a kill loses
+      // at most the one being given.
+      save_scores();
+    }
     if (r == kStepPrevious) {
       if (question::go_previous(at) == Step::kBeforeFirst) {
         SHOW_STATUS(kStatusFirstQuestion, "");
@@ -76,6 +81,8 @@ void run() {
   start_clock();
 
   platform::set_stop_action(stop_like_esc);
+  // A content file that fails in mid-test: the answers go to the file first.
+  set_fatal_hook(save_scores);
   question_loop(at);
 }
 

@@ -1,5 +1,6 @@
 // The Test Mode program on a real terminal: the clock running out, leaving
-// after a faked ten minutes, a hang-up in mid-test, and an idle minute.
+// after a faked ten minutes, a hang-up in mid-test, a kill after ten
+// answers, and an idle minute.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -145,6 +146,29 @@ TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
   EXPECT_EQ(by_hang_up[4], "99");
   EXPECT_EQ(by_hang_up[5], "12" + std::string(38, '0'));
   EXPECT_EQ(by_hang_up[5], by_esc[5]);
+}
+
+TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  Pty pty({program()});
+  begin(pty);
+  for (int q = 1; q <= 10; ++q) {
+    // The mark onto the first choice, then Enter takes it.
+    pty.type(" ");
+    pty.press(Key::kEnter);
+    char next[16];
+    std::snprintf(next, sizeof next, "QUESTION: %2d", q + 1);
+    ASSERT_TRUE(pty.wait_for_text(next)) << pty.dump();
+  }
+  pty.kill(SIGKILL);
+  EXPECT_EQ(pty.wait_exit(), 128 + SIGKILL);
+  std::vector<std::string> lines = scores();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Pat Doe");
+  EXPECT_EQ(lines[3], "1");
+  EXPECT_EQ(lines[5], std::string(10, '1') + std::string(30, '0'));
+  EXPECT_LE(std::stoi(lines[1]), 2100);
+  EXPECT_GE(std::stoi(lines[1]), 2000);
 }
 
 // Processor time the process has used, in microseconds.

@@ -316,6 +316,7 @@ struct FatalCase {
   const char* missing;
   std::string answers;
   const char* context;
+  std::string saved;  // the answers the file holds afterwards; "" unchanged
 };
 
 void PrintTo(const FatalCase& c, std::ostream* out) {
@@ -336,7 +337,11 @@ TEST_P(FatalEnd, EndsWith99AndLeavesTheScoreFile) {
       screen.out.find(std::string("ERROR : can't open file ") + c.context),
       std::string::npos)
       << c.what << ": " << screen.out.substr(0, 80);
-  if (std::string(c.missing) != kScoreFileName) {
+  if (!c.saved.empty()) {
+    // A failure in the question loop: the answers given so far are saved.
+    EXPECT_EQ(scores().answers, c.saved) << c.what;
+    EXPECT_EQ(scores().status, "1") << c.what;
+  } else if (std::string(c.missing) != kScoreFileName) {
     EXPECT_EQ(scores_text(), file) << c.what;
   } else {
     EXPECT_FALSE(dir.exists(kScoreFileName)) << c.what;
@@ -346,13 +351,14 @@ TEST_P(FatalEnd, EndsWith99AndLeavesTheScoreFile) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     FatalEnd,
-    ::testing::Values(FatalCase{"help file", "zeb_r.hlp", "", "HELP_FILE"},
-                      FatalCase{"score file", "sr_zeb.dat", "", "READ_SCORES"},
-                      FatalCase{"question file at resume", "zebr02.dat",
-                                "1111111111", "READ_FILE"},
-                      FatalCase{"question file moving on", "zebr02.dat",
-                                "111111111", "READ_FILE"},
-                      FatalCase{"passage file", "zebr01.p1", "", "PAR_FILE"}));
+    ::testing::Values(
+        FatalCase{"help file", "zeb_r.hlp", "", "HELP_FILE", ""},
+        FatalCase{"score file", "sr_zeb.dat", "", "READ_SCORES", ""},
+        FatalCase{"question file at resume", "zebr02.dat", "1111111111",
+                  "READ_FILE", ""},
+        FatalCase{"question file moving on", "zebr02.dat", "111111111",
+                  "READ_FILE", "1111111119" + std::string(30, '0')},
+        FatalCase{"passage file", "zebr01.p1", "", "PAR_FILE", ""}));
 
 TEST_F(Driver, VideoModeOtherThanTextIsFatal) {
   screen.mode = 0;

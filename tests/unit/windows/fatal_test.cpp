@@ -34,6 +34,52 @@ TEST_F(WindowTest, FatalBlanksScreenListsTwentyThreeLinesAndExits99) {
   }
 }
 
+// What the hook saw of the screen and the listing when it ran.
+struct HookSeen {
+  int runs = 0;
+  std::string out;
+  int shown_char = 0;
+};
+HookSeen seen;
+platform::MemoryBackend* hook_screen = nullptr;
+
+TEST_F(WindowTest, FatalHookRunsOnceBeforeTheListing) {
+  seen = HookSeen{};
+  hook_screen = &screen;
+  SCREEN_PUTS(3, 3, "kept", 7);
+  set_fatal_hook([] {
+    ++seen.runs;
+    seen.out = hook_screen->out;
+    seen.shown_char = hook_screen->char_at(3, 3);
+  });
+  EXPECT_EQ(exit_code_of([] { FATAL(ERR_IO, "PAR_FILE"); }), 99);
+  EXPECT_EQ(seen.runs, 1);
+  EXPECT_EQ(seen.out, "");
+  EXPECT_EQ(seen.shown_char, 'k');
+  // Taken off by the first FATAL: a second one lists without it.
+  EXPECT_EQ(exit_code_of([] { FATAL(ERR_IO, "PAR_FILE"); }), 99);
+  EXPECT_EQ(seen.runs, 1);
+}
+
+TEST_F(WindowTest, AFatalInsideTheHookListsItsOwnErrorAndEnds) {
+  seen = HookSeen{};
+  set_fatal_hook([] {
+    ++seen.runs;
+    FATAL(ERR_OPEN, "WRITE_SCORES");
+  });
+  EXPECT_EQ(exit_code_of([] { FATAL(ERR_IO, "PAR_FILE"); }), 99);
+  EXPECT_EQ(seen.runs, 1);
+  EXPECT_EQ(screen.out.substr(0, 36), "ERROR : can't open file WRITE_SCORES");
+}
+
+TEST_F(WindowTest, AProgramRunStartsWithoutTheHookOfAnEarlierOne) {
+  seen = HookSeen{};
+  set_fatal_hook([] { ++seen.runs; });
+  reset_windows();
+  EXPECT_EQ(exit_code_of([] { FATAL(ERR_IO, "READ_FILE"); }), 99);
+  EXPECT_EQ(seen.runs, 0);
+}
+
 class PrinterTest : public WindowTest {
  protected:
   void SetUp() override {
