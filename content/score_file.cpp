@@ -1,16 +1,14 @@
 #include "content/score_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "content/text_file.h"
+#include "platform/files/file_save.h"
 #include "windows/fatal.h"
 
 namespace {
@@ -43,25 +41,13 @@ bool scan_number(const std::string& text, size_t& pos, int& value) {
     }
     ++p;
   }
+  // Beyond int the value saturates instead of wrapping.
+  if (number > INT_MAX) {
+    number = INT_MAX;
+  }
   value = static_cast<int>(negative ? -number : number);
   pos = p;
   return true;
-}
-
-void write_all(int fd, const std::string& bytes, const std::string& temp) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      FATAL(ERR_IO, kWrite);
-    }
-    done += static_cast<size_t>(n);
-  }
 }
 
 }  // namespace
@@ -82,10 +68,19 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
   std::memset(record.name, 0, sizeof record.name);
   std::memcpy(record.name, line.data(), line.size());
 
-  int numbers[4];
+  int numbers[4] = {};
   bool parsed[4];
   for (int i = 0; i < 4; ++i) {
     parsed[i] = scan_number(text, pos, numbers[i]);
+  }
+  // Times into the range the file holds (a larger or negative one would
+  // wrap in 16 bits and end the test at once); a reserved value outside its
+  // two digits as the 99 every writer starts with.
+  for (int i : {0, 1}) {
+    numbers[i] = numbers[i] < 0 ? 0 : std::min(numbers[i], kTestSeconds);
+  }
+  if (numbers[3] < 0 || numbers[3] > 99) {
+    numbers[3] = kReservedValue;
   }
   for (int i = 0; i < 4; ++i) {
     if (parsed[i] && fields.line[i] != nullptr) {
@@ -124,22 +119,13 @@ void WRITE_SCORES(const ScoreRecord& record) {
     bytes += number[0];
   }
 
-  std::string temp = std::string(kScoreFileName) + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    FATAL(ERR_OPEN, kWrite);
-  }
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  write_all(fd, bytes, temp);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    FATAL(ERR_IO, kWrite);
-  }
-  if (::rename(temp.c_str(), kScoreFileName) != 0) {
-    ::unlink(temp.c_str());
-    FATAL(ERR_IO, kWrite);
+  switch (platform::save_file(kScoreFileName, bytes)) {
+    case platform::SaveResult::kSaved:
+      return;
+    case platform::SaveResult::kCannotCreate:
+      FATAL(ERR_OPEN, kWrite);
+    case platform::SaveResult::kWriteFailed:
+      FATAL(ERR_IO, kWrite);
   }
 }
 
@@ -149,7 +135,7 @@ ScoreRecord cleared_record(const char* name_line) {
   record.seconds_left = kTestSeconds;
   record.seconds_line2 = kTestSeconds;
   record.status = STATUS_NONE;
-  record.reserved = 99;
+  record.reserved = kReservedValue;
   return record;
 }
 

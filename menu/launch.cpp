@@ -61,6 +61,13 @@ void START_PROGRAM(int option) {
   if (!result.started) {
     list_start_error(result.error);
   }
+  if (result.signal != 0) {
+    // A crash leaves no listing of its own: say which program ended how.
+    std::string line = without_exe(kOptions[option].program) +
+                       " ended unexpectedly (" + strsignal(result.signal) +
+                       "). Press a key.";
+    SCREEN_PUTS(0, 0, line.c_str(), 7);
+  }
   if (result.signal != 0 || result.exit_status == EXIT_FATAL) {
     platform::get_key();
   }

@@ -13,8 +13,9 @@ std::string program_path(int option);
 
 // Starts the option's program, hands it the terminal and waits for its end.
 // A program that could not be started ends the menu: its error text 25 times
-// on a cleared screen and EXIT_FATAL. A program that ended by FATAL or by a
-// signal has left its listing on the screen, which stays until a key.
+// on a cleared screen and EXIT_FATAL. A program that ended by FATAL has left
+// its listing on the screen, which stays until a key; for one that ended by
+// a signal the top line names the program and the signal until a key.
 void START_PROGRAM(int option);
 
 }  // namespace menu

@@ -137,9 +137,13 @@ ProgramResult MemoryBackend::run_program(const std::string& path) {
   return result;
 }
 
-void MemoryBackend::print_job(const std::string& title,
+bool MemoryBackend::print_job(const std::string& title,
                               const std::string& bytes) {
+  if (!printer_answers) {
+    return false;
+  }
   jobs.push_back({title, bytes});
+  return true;
 }
 
 int run_to_exit(const std::function<void()>& program) {

@@ -61,6 +61,7 @@ class MemoryBackend : public Backend {
   std::string out;
   bool left_screen = false;
   std::vector<PrintedJob> jobs;
+  bool printer_answers = true;  // false: jobs are not taken in time
   std::vector<std::string> started;
 
   int video_mode() override { return mode; }
@@ -77,7 +78,7 @@ class MemoryBackend : public Backend {
   ProgramResult run_program(const std::string& path) override;
   std::string program_dir() override { return dir; }
   int printer_status() override { return printer_byte; }
-  void print_job(const std::string& title, const std::string& bytes) override;
+  bool print_job(const std::string& title, const std::string& bytes) override;
 
  private:
   enum class Step { kKey, kWait, kSignal };

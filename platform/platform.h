@@ -62,8 +62,9 @@ class Backend {
 
   // The parallel-port style status byte: bit 7 not busy, bit 4 selected.
   virtual int printer_status() = 0;
-  // Sends one print job of plain text.
-  virtual void print_job(const std::string& title,
+  // Sends one print job of plain text; false when the printer did not take
+  // it in time (nothing is printed then).
+  virtual bool print_job(const std::string& title,
                          const std::string& bytes) = 0;
 };
 

@@ -54,7 +54,10 @@ void PRINT_REPORT() {
     CLOSE_WINDOW(9, 0);
     return;
   }
-  platform::backend().print_job(kReportTitle, report_text());
+  if (!platform::backend().print_job(kReportTitle, report_text())) {
+    // The spooler did not take the job in time: nothing was printed.
+    PRINTER_BUSY_WAIT();
+  }
   // The save buffer stays: the next F9 shows the box again.
   CLOSE_WINDOW(9, 0);
 }

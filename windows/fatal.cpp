@@ -73,16 +73,11 @@ void set_printer_wait(PrinterWait wait) {
   printer_wait = wait;
 }
 
-int PRINTER_READY() {
-  printer_status = platform::backend().printer_status();
-  const char* message;
-  if ((printer_status & 128) == 0) {
-    message = "     PRINTER BUSY";
-  } else if ((printer_status & 16) == 0) {
-    message = " PRINTER NOT SELECTED";
-  } else {
-    return 0;
-  }
+namespace {
+
+constexpr const char* kBusy = "     PRINTER BUSY";
+
+void show_printer_message(const char* message) {
   CLEAR_WINDOW(9);
   WINDOW_XY(9, 1, 2);
   WINDOW_PUTS(9, message, 4);
@@ -91,5 +86,24 @@ int PRINTER_READY() {
   if (printer_wait != nullptr) {
     printer_wait();
   }
+}
+
+}  // namespace
+
+int PRINTER_READY() {
+  printer_status = platform::backend().printer_status();
+  const char* message;
+  if ((printer_status & 128) == 0) {
+    message = kBusy;
+  } else if ((printer_status & 16) == 0) {
+    message = " PRINTER NOT SELECTED";
+  } else {
+    return 0;
+  }
+  show_printer_message(message);
   return -1;
+}
+
+void PRINTER_BUSY_WAIT() {
+  show_printer_message(kBusy);
 }

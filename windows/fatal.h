@@ -42,6 +42,10 @@ extern int printer_status;
 // program's PRINTER_WAIT and returns -1.
 int PRINTER_READY();
 
+// Tells in window 9, as PRINTER_READY does, that the printer is busy, and
+// calls PRINTER_WAIT: for a spooler that did not take the job in time.
+void PRINTER_BUSY_WAIT();
+
 // Each program supplies its PRINTER_WAIT; by default it returns at once.
 using PrinterWait = void (*)();
 void set_printer_wait(PrinterWait wait);

@@ -25,6 +25,15 @@ int64_t steady_ms() {
       .count();
 }
 
+// What the spooler may take for one printing, the check and the job
+// together; the student waits that long at most.
+constexpr int kSpoolerLimitMs = 5000;
+
+// A stop signal ends any wait for the spooler at once.
+bool stop_requested() {
+  return terminal::stop_signal() != 0;
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : input_(STDIN_FILENO) {
@@ -208,12 +217,21 @@ std::string TerminalBackend::program_dir() {
 }
 
 int TerminalBackend::printer_status() {
-  return platform::printer_status_byte();
+  // The printing box shows while the spooler is asked.
+  present();
+  print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
+  return platform::printer_status_byte({print_deadline_, stop_requested});
 }
 
-void TerminalBackend::print_job(const std::string& title,
+bool TerminalBackend::print_job(const std::string& title,
                                 const std::string& bytes) {
-  platform::print_text_job(title, bytes);
+  if (print_deadline_ < 0) {
+    print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
+  }
+  platform::JobResult result =
+      platform::print_text_job(title, bytes, {print_deadline_, stop_requested});
+  print_deadline_ = -1;
+  return result != platform::JobResult::kNoAnswer;
 }
 
 }  // namespace terminal

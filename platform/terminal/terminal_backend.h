@@ -34,7 +34,7 @@ class TerminalBackend : public platform::Backend {
   platform::ProgramResult run_program(const std::string& path) override;
   std::string program_dir() override;
   int printer_status() override;
-  void print_job(const std::string& title, const std::string& bytes) override;
+  bool print_job(const std::string& title, const std::string& bytes) override;
 
   // Ends full-screen mode and restores the terminal's settings; safe to call
   // more than once.
@@ -54,6 +54,9 @@ class TerminalBackend : public platform::Backend {
   // started; the terminal keeps the child's last screen while they match.
   bool held_ = false;
   uint8_t held_cells_[platform::kScreenBytes] = {};
+  // The spooler's limit for one printing: set by the status check, which
+  // comes first, and used up by the job that follows it.
+  int64_t print_deadline_ = -1;
 };
 
 }  // namespace terminal

@@ -1,7 +1,10 @@
 // The real zeb_rs on a pseudo-terminal, in a folder with its data files,
 // printing on the default destination of a throwaway spooler whose printer
 // is a loopback socket that the test reads back.
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ namespace {
 
 using spooler_test::ByteCatcher;
 using spooler_test::NoSpooler;
+using spooler_test::StalledSpooler;
 using spooler_test::ThrowawaySpooler;
 
 constexpr int kJobWaitMs = 15000;
@@ -250,6 +254,80 @@ INSTANTIATE_TEST_SUITE_P(
                                   "     PRINTER BUSY"},
                       TroubleCase{"no spooler at all", Trouble::kNoSpooler,
                                   " PRINTER NOT SELECTED"}),
+    score_test::CaseName());
+
+// A spooler that hangs, silent or stalling in the middle of its answer: one
+// F9 is over within the five seconds the spooler is given, with the busy
+// message, and a stop signal while the box shows ends the program at once.
+struct StallCase {
+  const char* what;
+  StalledSpooler::Stall stall;
+  friend void PrintTo(const StallCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class StalledSpoolerF9 : public ZebRsPrinting,
+                         public ::testing::WithParamInterface<StallCase> {
+ protected:
+  int64_t now_ms() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+};
+
+// The spooler's five seconds and what the screen update may add.
+constexpr int kSpoolerLimitMs = 5000;
+constexpr int kScreenSlackMs = 1500;
+
+TEST_P(StalledSpoolerF9, EndsWithinTheLimitAsBusy) {
+  StalledSpooler stalled(GetParam().stall);
+  ASSERT_TRUE(stalled.ready());
+  start_program(stalled.client_env());
+  int64_t pressed = now_ms();
+  pty->press(e2e::Key::kF9);
+  ASSERT_TRUE(pty->wait_for_text("<Space Bar to Continue>",
+                                 kSpoolerLimitMs + kScreenSlackMs))
+      << pty->dump();
+  int64_t took = now_ms() - pressed;
+  EXPECT_EQ(pty->row_cp437(21).substr(28, 21), "     PRINTER BUSY    ")
+      << pty->dump();
+  EXPECT_GE(stalled.connections(), 1);
+  std::cout << "[ figures  ] " << GetParam().what << ": F9 to PRINTER BUSY in "
+            << took << " ms\n";
+  pty->type(" ");
+  ASSERT_TRUE(pty->wait_until([&] { return !pty->contains("PRINTER"); }))
+      << pty->dump();
+  expect_score_screen();
+  end_program();
+}
+
+TEST_P(StalledSpoolerF9, StopSignalWhilePrintingEndsAtOnce) {
+  StalledSpooler stalled(GetParam().stall);
+  ASSERT_TRUE(stalled.ready());
+  start_program(stalled.client_env());
+  pty->press(e2e::Key::kF9);
+  ASSERT_TRUE(pty->wait_for_text("P R I N T I N G")) << pty->dump();
+  // Well inside the spooler's wait.
+  pty->pump(300);
+  ASSERT_TRUE(pty->contains("P R I N T I N G")) << pty->dump();
+  int64_t sent = now_ms();
+  pty->kill(SIGTERM);
+  EXPECT_EQ(pty->wait_exit(1000), 128 + SIGTERM) << pty->dump();
+  int64_t took = now_ms() - sent;
+  EXPECT_LT(took, 1000);
+  EXPECT_EQ(pty->settings_now(), pty->settings_before());
+  std::cout << "[ figures  ] " << GetParam().what
+            << ": SIGTERM while printing ended the program in " << took
+            << " ms\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    StalledSpoolerF9,
+    ::testing::Values(StallCase{"silent spooler",
+                                StalledSpooler::Stall::kSilent},
+                      StallCase{"headers, then one byte of the body",
+                                StalledSpooler::Stall::kPartialBody}),
     score_test::CaseName());
 
 // The shipped content files work together: the score screen comes up and a

@@ -117,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "the answers are read from where it stopped",
                  dos("Bo\n1000\nabc\n4\n99\n") + k40, kSittingFields, "Bo\n",
                  1000, -1, -1, "00040990" + std::string(32, '0')},
+        ReadCase{"a time above the test's 2100 s reads as 2100",
+                 dos("Bo\n40000\n40000\n1\n99\n") + k40, kSittingFields, "Bo\n",
+                 2100, 1, 99, k40},
+        ReadCase{"a number beyond any integer reads as the largest",
+                 dos("Bo\n99999999999\n99999999999\n1\n99999999999\n") + k40,
+                 kSittingFields, "Bo\n", 2100, 1, 99, k40},
+        ReadCase{"a negative time reads as 0, reserved below 0 as 99",
+                 dos("Bo\n-5\n-99999999999\n1\n-1\n") + k40, kSittingFields,
+                 "Bo\n", 0, 1, 99, k40},
+        ReadCase{"the edges of both ranges are kept",
+                 dos("Bo\n0\n2100\n1\n00\n") + k40, kSittingFields, "Bo\n",
+                 2100, 1, 0, k40},
+        ReadCase{"reserved 100 reads as 99; time 0 is kept",
+                 dos("Bo\n2100\n0000\n4\n100\n") + k40, kSittingFields, "Bo\n",
+                 0, 4, 99, k40},
         ReadCase{"menu keeps name and status only",
                  dos("Cy\n0500\n0500\n4\n99\n") + "1111", kMenuFields, "Cy\n",
                  -1, 4, -1, k40},
@@ -173,6 +188,33 @@ TEST(WriteScores, RoundTripKeepsNameReservedAndAnswers) {
   EXPECT_EQ(dir.read(kScoreFileName),
             dos("ABCDEFGHIJKLMNOPQRSTUV\n0900\n0900\n1\n99\n") + "12349" +
                 std::string(35, '0'));
+}
+
+// Out-of-range values come back in range, never wrapped to 16 bits.
+TEST(WriteScores, OutOfRangeTimesAreWrittenBackInRange) {
+  platform::MemoryBackend screen;
+  TempDir dir;
+  dir.write(kScoreFileName,
+            dos("Bo\n99999999999\n40000\n1\n99999999999\n") + k40);
+  ScoreRecord r{};
+  READ_SCORES(r, kSittingFields);
+  WRITE_SCORES(r);
+  EXPECT_EQ(dir.read(kScoreFileName), dos("Bo\n2100\n2100\n1\n99\n") + k40);
+}
+
+// The Score & Analysis reader keeps both time lines apart, each in range.
+TEST(ReadScoresRanges, ScoreReaderClampsBothTimeLines) {
+  platform::MemoryBackend screen;
+  TempDir dir;
+  dir.write(kScoreFileName, dos("Bo\n-7\n40000\n4\n99\n") + k40);
+  constexpr ScoreFields kScoreFields{
+      {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
+       nullptr},
+      true};
+  ScoreRecord r{};
+  READ_SCORES(r, kScoreFields);
+  EXPECT_EQ(r.seconds_line2, 0);
+  EXPECT_EQ(r.seconds_left, 2100);
 }
 
 TEST(WriteScores, NameThatFilledTheFieldStillEndsItsLine) {

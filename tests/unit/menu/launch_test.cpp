@@ -133,7 +133,8 @@ TEST_F(MenuTest, MenuShowsWhatTheChildLeftInTheScoreFile) {
 struct EndCase {
   const char* what;
   platform::ProgramResult result;
-  bool waits;  // the listing stays until a key
+  bool waits;        // the listing stays until a key
+  const char* line;  // the top line while it waits, "" for none
 };
 
 // Names the case in failure messages.
@@ -160,6 +161,13 @@ TEST_P(ChildEnds, FatalOrSignalWaitsForAKey) {
   run_until_waiting();
   EXPECT_EQ(menu_shown(), !c.waits) << c.what;
   if (c.waits) {
+    const std::string line = c.line;
+    EXPECT_EQ(screen.row_text(0), line + std::string(80 - line.size(), ' '))
+        << c.what;
+    EXPECT_EQ(screen.attr_at(0, 0), 7) << c.what;
+    for (int row = 1; row < 25; ++row) {
+      EXPECT_EQ(screen.row_text(row), std::string(80, ' ')) << c.what;
+    }
     // The same run once more with one key after the child: it brings the
     // menu back and is not taken as a choice.
     past_title();
@@ -173,12 +181,29 @@ TEST_P(ChildEnds, FatalOrSignalWaitsForAKey) {
 INSTANTIATE_TEST_SUITE_P(
     Menu,
     ChildEnds,
-    ::testing::Values(EndCase{"normal end", ended(157), false},
-                      EndCase{"status 0", ended(0), false},
-                      EndCase{"entry Esc", ended(179), false},
-                      EndCase{"FATAL", ended(99), true},
-                      EndCase{"hang-up", by_signal(SIGHUP), true},
-                      EndCase{"segfault", by_signal(SIGSEGV), true}));
+    ::testing::Values(
+        EndCase{"normal end", ended(157), false, ""},
+        EndCase{"status 0", ended(0), false, ""},
+        EndCase{"entry Esc", ended(179), false, ""},
+        EndCase{"FATAL", ended(99), true, ""},
+        EndCase{"hang-up", by_signal(SIGHUP), true,
+                "zeb_r ended unexpectedly (Hangup). Press a key."},
+        EndCase{"segfault", by_signal(SIGSEGV), true,
+                "zeb_r ended unexpectedly (Segmentation fault). Press a key."},
+        EndCase{"abort", by_signal(SIGABRT), true,
+                "zeb_r ended unexpectedly (Aborted). Press a key."}));
+
+// The line names the program of the option that was chosen.
+TEST_F(MenuTest, CrashLineNamesTheProgram) {
+  screen.runner = [](const std::string&) { return by_signal(SIGKILL); };
+  write_status(4);
+  past_title();
+  screen.key('e');
+  run_until_waiting();
+  const std::string line = "zeb_rs ended unexpectedly (Killed). Press a key.";
+  EXPECT_EQ(screen.text_at(0, 0, 80),
+            line + std::string(80 - line.size(), ' '));
+}
 
 TEST_F(MenuTest, ManyChildrenLeaveNoWindowsBehind) {
   screen.runner = [](const std::string&) { return ended(157); };

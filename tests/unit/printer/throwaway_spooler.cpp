@@ -360,6 +360,115 @@ std::vector<SpooledJob> ThrowawaySpooler::jobs() const {
   return result;
 }
 
+// ---- StalledSpooler
+
+StalledSpooler::StalledSpooler(Stall stall)
+    : stall_(stall), home_(make_folder("zeb-stalled")) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (listener_ < 0 ||
+      ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::listen(listener_, 16) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) !=
+          0 ||
+      ::pipe2(stop_pipe_, O_CLOEXEC) != 0) {
+    return;
+  }
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread([this] { serve(); });
+}
+
+StalledSpooler::~StalledSpooler() {
+  if (thread_.joinable()) {
+    char stop = 's';
+    (void)!::write(stop_pipe_[1], &stop, 1);
+    thread_.join();
+  }
+  for (int fd : {listener_, stop_pipe_[0], stop_pipe_[1]}) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(home_, ignored);
+}
+
+void StalledSpooler::serve() {
+  // Slot 0 the stop pipe, 1 the listener, then the connections.
+  std::vector<pollfd> fds = {{stop_pipe_[0], POLLIN, 0},
+                             {listener_, POLLIN, 0}};
+  std::vector<std::string> requests;
+  for (;;) {
+    if (::poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      break;
+    }
+    if (fds[0].revents != 0) {
+      break;
+    }
+    if ((fds[1].revents & POLLIN) != 0) {
+      int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection >= 0) {
+        fds.push_back({connection, POLLIN, 0});
+        requests.emplace_back();
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++connections_;
+      }
+    }
+    for (size_t i = 2; i < fds.size(); ++i) {
+      if (fds[i].revents == 0) {
+        continue;
+      }
+      char buffer[4096];
+      ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        // The client has gone: stop watching it, keep it open.
+        fds[i].events = 0;
+        continue;
+      }
+      std::string& request = requests[i - 2];
+      bool had_headers = request.find("\r\n\r\n") != std::string::npos;
+      request.append(buffer, static_cast<size_t>(n));
+      if (stall_ == Stall::kPartialBody && !had_headers &&
+          request.find("\r\n\r\n") != std::string::npos) {
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\n"
+            "Content-Type: application/ipp\r\n"
+            "Content-Length: 100000\r\n"
+            "\r\n"
+            "\x02";
+        (void)!::write(fds[i].fd, answer.data(), answer.size());
+      }
+    }
+  }
+  for (size_t i = 2; i < fds.size(); ++i) {
+    ::close(fds[i].fd);
+  }
+}
+
+std::vector<std::string> StalledSpooler::client_env() const {
+  return {"CUPS_SERVER=127.0.0.1:" + std::to_string(port_), "HOME=" + home_};
+}
+
+void StalledSpooler::use_in_this_process() const {
+  std::string server = "127.0.0.1:" + std::to_string(port_);
+  ::setenv("CUPS_SERVER", server.c_str(), 1);
+  ::setenv("HOME", home_.c_str(), 1);
+  ::unsetenv("LPDEST");
+  ::unsetenv("PRINTER");
+  cupsSetServer(nullptr);
+}
+
+int StalledSpooler::connections() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return connections_;
+}
+
 // ---- NoSpooler
 
 NoSpooler::NoSpooler() : folder_(make_folder("zeb-nospooler")) {}

@@ -85,6 +85,39 @@ class ThrowawaySpooler {
   pid_t pid_ = -1;
 };
 
+// A spooler that hangs: a listener on 127.0.0.1 that takes connections and
+// reads what comes, and either never answers or answers with HTTP headers
+// that promise a long body and then sends one byte of it. Connections stay
+// open until the listener is stopped.
+class StalledSpooler {
+ public:
+  enum class Stall { kSilent, kPartialBody };
+  explicit StalledSpooler(Stall stall);
+  // Stops the listener and closes every connection.
+  ~StalledSpooler();
+  StalledSpooler(const StalledSpooler&) = delete;
+  StalledSpooler& operator=(const StalledSpooler&) = delete;
+
+  bool ready() const { return port_ > 0; }
+  // CUPS_SERVER=127.0.0.1:port, and a HOME of its own.
+  std::vector<std::string> client_env() const;
+  void use_in_this_process() const;
+  // Connections taken so far.
+  int connections();
+
+ private:
+  void serve();
+
+  Stall stall_;
+  int listener_ = -1;
+  int port_ = 0;
+  int stop_pipe_[2] = {-1, -1};
+  std::string home_;
+  std::mutex mutex_;
+  int connections_ = 0;
+  std::thread thread_;
+};
+
 // A socket path where no spooler listens, in a folder of its own.
 class NoSpooler {
  public:

@@ -132,6 +132,7 @@ struct PrinterCase {
   const char* what;
   int status;
   const char* message;
+  bool takes_jobs;  // false: the spooler does not take the job in time
   friend void PrintTo(const PrinterCase& c, std::ostream* out) {
     *out << c.what;
   }
@@ -147,6 +148,7 @@ TEST_P(PrinterNotReady, TellsWhyWaitsForSpaceAndPrintsNothing) {
   const std::string before = screen_text();
 
   screen.printer_byte = c.status;
+  screen.printer_answers = c.takes_jobs;
   // Esc, Enter and letters do not leave the message.
   past_intro().key(f9()).key(keys::kEsc).key(keys::kEnter).key('q');
   run_until_waiting();
@@ -169,10 +171,12 @@ TEST_P(PrinterNotReady, TellsWhyWaitsForSpaceAndPrintsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     PrinterNotReady,
-    ::testing::Values(PrinterCase{"busy and selected", 16, "     PRINTER BUSY"},
-                      PrinterCase{"busy and off line", 0, "     PRINTER BUSY"},
-                      PrinterCase{"not selected", 128,
-                                  " PRINTER NOT SELECTED"}),
+    ::testing::Values(
+        PrinterCase{"busy and selected", 16, "     PRINTER BUSY", true},
+        PrinterCase{"busy and off line", 0, "     PRINTER BUSY", true},
+        PrinterCase{"not selected", 128, " PRINTER NOT SELECTED", true},
+        PrinterCase{"ready, but the job is not taken in time", 144,
+                    "     PRINTER BUSY", false}),
     score_test::CaseName());
 
 TEST_F(ZebRs, ReportTextUsesTheHeldState) {

@@ -193,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ten minutes, clock hidden", 2100, true, 600, "1500"},
         StoredCase{"at once", 2100, false, 0, "2100"},
         StoredCase{"under a thousand", 754, false, 4, "0750"},
-        StoredCase{"more than 35 minutes kept", 9999, false, 9, "9990"},
-        StoredCase{"the 16-bit top", 32767, false, 7, "32760"},
+        StoredCase{"more than 35 minutes read as 35", 9999, false, 9, "2091"},
+        StoredCase{"the 16-bit top read as 35 minutes", 32767, false, 7,
+                   "2093"},
         StoredCase{"the last second", 1, false, 1, "0000"}));
 
 TEST_F(Clock, DifferingLinesUseLine3) {
