@@ -66,12 +66,18 @@ void write_all(int fd, const std::string& bytes, const std::string& temp) {
 
 }  // namespace
 
-void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
-  std::string text = load_or_fatal(kScoreFileName, kRead);
+FileRead read_score_file(const char* path,
+                         ScoreRecord& record,
+                         ScoreReader reader) {
+  std::string text;
+  FileRead loaded = load_text_file(path, text);
+  if (loaded != FileRead::kOk) {
+    return loaded;
+  }
   size_t pos = 0;
   std::string line;
   if (!read_line(text, pos, kNameSize, line)) {
-    FATAL(ERR_IO, kRead);
+    return FileRead::kReadError;
   }
   // A name line too long for the field: the rest of it is skipped, so the
   // numbers are still read from their own lines.
@@ -102,7 +108,7 @@ void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
       break;
     case ScoreReader::kMenu:
       keep(2, record.status);
-      return;
+      return FileRead::kOk;
     case ScoreReader::kScore:
       keep(0, record.seconds_line2);
       keep(1, record.seconds_left);
@@ -117,6 +123,18 @@ void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
   for (int k = 0; k < kQuestionCount && pos < text.size(); ++k, ++pos) {
     unsigned char c = static_cast<unsigned char>(text[pos]);
     record.answers[k] = std::isdigit(c) ? static_cast<int16_t>(c - '0') : 0;
+  }
+  return FileRead::kOk;
+}
+
+void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
+  switch (read_score_file(kScoreFileName, record, reader)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kRead);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kRead);
+    case FileRead::kOk:
+      break;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "content/text_file.h"
+
 constexpr const char* kScoreFileName = "sr_zeb.dat";
 constexpr int kQuestionCount = 40;
 constexpr int kNameSize = 24;  // 23 characters and the NUL
@@ -51,3 +53,11 @@ ScoreRecord cleared_record(const char* name_line);
 // The status rules of the two writers that keep progress.
 int16_t test_status(const ScoreRecord& record, bool time_expired);
 int16_t tutorial_status(const ScoreRecord& record);
+
+// Reads the score file at `path` as READ_SCORES reads its own, with the
+// same checks, but tells instead of ending the program: kCannotOpen where
+// READ_SCORES ends with FATAL 7, kReadError where it ends with FATAL 8 (an
+// unreadable file, or one without a first line).
+FileRead read_score_file(const char* path,
+                         ScoreRecord& record,
+                         ScoreReader reader);
