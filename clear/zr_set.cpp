@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "clear/history.h"
 #include "content/score_file.h"
 #include "windows/windows.h"
 
@@ -143,6 +144,7 @@ void run() {
     }
     if (name[0] != '\n') {
       show_words("U P D A T I N G");
+      SAVE_HISTORY();
       WRITE_SCORES(cleared_record(name));
       EXIT_PROGRAM(EXIT_NORMAL);
     }

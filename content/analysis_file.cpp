@@ -12,12 +12,17 @@ constexpr size_t kTitleCapacity = 24;
 
 }  // namespace
 
-void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
-  std::string text = load_or_fatal(kAnalysisFileName, kContext);
+FileRead read_analysis_file(const char* path,
+                            int16_t table[kAnalysisTableSlots]) {
+  std::string text;
+  FileRead loaded = load_text_file(path, text);
+  if (loaded != FileRead::kOk) {
+    return loaded;
+  }
   size_t pos = 0;
   std::string title;
   if (!read_line(text, pos, kTitleCapacity, title)) {
-    FATAL(ERR_IO, kContext);
+    return FileRead::kReadError;
   }
   for (int s = 0; s < kAnalysisTableSlots; ++s) {
     table[s] = 0;
@@ -30,5 +35,17 @@ void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
       break;
     }
     table[s] = (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0') : 0;
+  }
+  return FileRead::kOk;
+}
+
+void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
+  switch (read_analysis_file(kAnalysisFileName, table)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kContext);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kContext);
+    case FileRead::kOk:
+      break;
   }
 }

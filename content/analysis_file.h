@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "content/text_file.h"
+
 constexpr const char* kAnalysisFileName = "zr_zeb.dat";
 constexpr int kAnalysisTableSlots = 80;  // 0-39 the key, 40-79 the topics
 
@@ -12,3 +14,9 @@ constexpr int kAnalysisTableSlots = 80;  // 0-39 the key, 40-79 the topics
 // reach hold 0, characters after the 80th are ignored. FATAL 7 or 8 with
 // "READ_SCORES".
 void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]);
+
+// Reads the analysis data file at `path` as READ_ANALYSIS reads its own,
+// with the same checks, but tells instead of ending the program: kCannotOpen
+// for FATAL 7, kReadError for FATAL 8 (an unreadable file or no title line).
+FileRead read_analysis_file(const char* path,
+                            int16_t table[kAnalysisTableSlots]);

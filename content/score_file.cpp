@@ -52,12 +52,18 @@ bool scan_number(const std::string& text, size_t& pos, int& value) {
 
 }  // namespace
 
-void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
-  std::string text = load_or_fatal(kScoreFileName, kRead);
+FileRead read_score_file(const char* path,
+                         ScoreRecord& record,
+                         const ScoreFields& fields) {
+  std::string text;
+  FileRead loaded = load_text_file(path, text);
+  if (loaded != FileRead::kOk) {
+    return loaded;
+  }
   size_t pos = 0;
   std::string line;
   if (!read_line(text, pos, kNameSize, line)) {
-    FATAL(ERR_IO, kRead);
+    return FileRead::kReadError;
   }
   // A name line too long for the field: the rest of it is skipped, so the
   // numbers are still read from their own lines.
@@ -88,7 +94,7 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
     }
   }
   if (!fields.answers) {
-    return;
+    return FileRead::kOk;
   }
   // The line end after line 5, then one answer code per character.
   if (pos < text.size()) {
@@ -97,6 +103,18 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
   for (int k = 0; k < kQuestionCount && pos < text.size(); ++k, ++pos) {
     unsigned char c = static_cast<unsigned char>(text[pos]);
     record.answers[k] = std::isdigit(c) ? static_cast<int16_t>(c - '0') : 0;
+  }
+  return FileRead::kOk;
+}
+
+void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
+  switch (read_score_file(kScoreFileName, record, fields)) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, kRead);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, kRead);
+    case FileRead::kOk:
+      break;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "content/text_file.h"
+
 constexpr const char* kScoreFileName = "sr_zeb.dat";
 constexpr int kQuestionCount = 40;
 constexpr int kNameSize = 24;  // 23 characters and the NUL
@@ -43,6 +45,13 @@ struct ScoreFields {
   bool answers;
 };
 
+// Every field, the time from line 3: what a program that carries on the
+// student's work keeps.
+constexpr ScoreFields kWholeRecord{
+    {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
+     &ScoreRecord::status, &ScoreRecord::reserved},
+    true};
+
 // Fills the fields the reader keeps; a number that is not there leaves its
 // field as it was. Times are read into 0 to kTestSeconds, a reserved value
 // outside 0 to 99 as 99. FATAL 7 or 8 with "READ_SCORES".
@@ -60,3 +69,11 @@ ScoreRecord cleared_record(const char* name_line);
 // The status rules of the two writers that keep progress.
 int16_t test_status(const ScoreRecord& record, bool time_expired);
 int16_t tutorial_status(const ScoreRecord& record);
+
+// Reads the score file at `path` as READ_SCORES reads its own, with the
+// same checks, but tells instead of ending the program: kCannotOpen where
+// READ_SCORES ends with FATAL 7, kReadError where it ends with FATAL 8 (an
+// unreadable file, or one without a first line).
+FileRead read_score_file(const char* path,
+                         ScoreRecord& record,
+                         const ScoreFields& fields);

@@ -3,25 +3,26 @@
 #include <cstring>
 
 #include "content/score_file.h"
+#include "content/status_text.h"
 
 namespace menu {
 namespace {
 
+// The status texts are the score file's own (content/status_text).
 struct StatusEntry {
   int status;
-  const char* text;
   const char* letters;
 };
 
 constexpr StatusEntry kStatusTable[] = {
-    {STATUS_NONE, "No options in progress", "abdf"},
-    {STATUS_TEST_IN_PROGRESS, "Test Mode in progress", "abf"},
-    {STATUS_TEST_COMPLETED, "Test Mode completed", "acef"},
-    {STATUS_TUTORIAL_IN_PROGRESS, "Tutorial Mode in progress", "adf"},
-    {STATUS_TUTORIAL_COMPLETED, "Tutorial Mode completed", "acef"},
+    {STATUS_NONE, "abdf"},
+    {STATUS_TEST_IN_PROGRESS, "abf"},
+    {STATUS_TEST_COMPLETED, "acef"},
+    {STATUS_TUTORIAL_IN_PROGRESS, "adf"},
+    {STATUS_TUTORIAL_COMPLETED, "acef"},
 };
 
-constexpr StatusEntry kUnknownStatus = {-1, " ", "af"};
+constexpr StatusEntry kUnknownStatus = {-1, "af"};
 
 const StatusEntry& entry_for(int status) {
   for (const StatusEntry& entry : kStatusTable) {
@@ -37,7 +38,7 @@ const StatusEntry& entry_for(int status) {
 MenuLayout layout_for_status(int status) {
   const StatusEntry& entry = entry_for(status);
   MenuLayout layout{};
-  layout.status_text = entry.text;
+  layout.status_text = status_text(status);
   layout.letters = entry.letters;
   // The letters name the options, so the rows and indexes follow from them.
   for (const char* p = entry.letters; *p != '\0'; ++p) {

@@ -15,7 +15,7 @@ Tally score_answers(const int16_t answers[kQuestionCount],
   Tally tally{};
   for (int q = 0; q < kQuestionCount; ++q) {
     int topic = analysis[kTopicSlot + q];
-    bool correct = answers[q] == analysis[q];
+    bool correct = is_correct(answers[q], analysis[q]);
     if (correct) {
       ++tally.correct;
     }

@@ -31,6 +31,12 @@ constexpr bool reported_topic(int topic) {
   return topic >= kFirstTopic && topic <= kLastTopic;
 }
 
+// A question is answered correctly when its answer code equals the key's;
+// skipped (9) and unanswered (0) questions are therefore incorrect.
+constexpr bool is_correct(int answer, int key) {
+  return answer == key;
+}
+
 // Counts the questions whose answer code equals the key's, in total and in
 // their topics. A question whose topic is not reported counts in the total
 // only.

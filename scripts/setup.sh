@@ -9,6 +9,7 @@ packages=(
   libvterm-dev
   cups cups-client libcups2-dev
   faketime
+  libcli11-dev nlohmann-json3-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // sees, the file it writes, and the terminal it leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -106,6 +107,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Leaving{"N", {"N"}},
                       Leaving{"Esc ignored, then n", {"ESC", "n"}},
                       Leaving{"Esc during the name", {"y", "Bo", "ESC"}}));
+
+// Two clears in one (faked, frozen) second: both old files are kept as they
+// were, under the local time of the clear.
+TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
+  if (system("command -v faketime >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "faketime is not installed";
+  }
+  e2e::PtyOptions options = in_dir();
+  options.env = {"TZ=UTC", "NO_FAKE_STAT=1"};
+  options.prefix = {"faketime", "2001-09-09 01:46:40"};
+  const std::string second =
+      "Second\r\n0100\r\n0100\r\n4\r\n99\r\n" + std::string(40, '2');
+  for (const std::string& old : {kOld, second}) {
+    dir.write("sr_zeb.dat", old);
+    Pty pty({program()}, options);
+    ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+    pty.type("yLi");
+    ASSERT_TRUE(pty.wait_for_text("Li")) << pty.dump();
+    pty.press(Key::kEnter);
+    EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  }
+  EXPECT_EQ(dir.read("history/2001-09-09T01-46-40.dat"), kOld);
+  EXPECT_EQ(dir.read("history/2001-09-09T01-46-40-2.dat"), second);
+  EXPECT_EQ(dir.read("sr_zeb.dat"),
+            "Li\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
+}
 
 TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
   e2e::PtyOptions options = in_dir();

@@ -15,7 +15,7 @@ const std::vector<std::string> kContexts = {
     "MAKE_WINDOW",   "WINDOW_XY",     "WINDOW_PUTS", "WINDOW_PUTCHAR",
     "WINDOW_GETCHX", "WINDOW_GETCHE", "MAIN",        "READ_FILE",
     "PAR_FILE",      "HELP_FILE",     "READ_SCORES", "WRITE_SCORES",
-    "DISPLAY"};
+    "DISPLAY",       "SAVE_HISTORY"};
 
 constexpr int kFatalLines = 23;
 constexpr int kStartErrorLines = 25;

@@ -1,0 +1,24 @@
+// The attempt history: before the score file is cleared, a file that holds
+// any answer is kept unchanged in the folder "history", named by the time of
+// the clear, so that no finished attempt is lost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace clear {
+
+constexpr const char* kHistoryFolder = "history";
+
+// "YYYY-MM-DDTHH-MM-SS.dat" in local time for the calendar second; the n-th
+// copy of one second (n from 2) gets "-n" before ".dat".
+std::string history_name(int64_t seconds, int n);
+
+// Copies the score file into the history when it holds an answer (a code
+// other than 0). The copy is wholly on disk, under its final name, before
+// this returns. When it cannot be made the program ends through FATAL with
+// "SAVE_HISTORY", 7 for a file or folder that cannot be opened or created
+// and 8 for a failed read or write, and the score file stays as it was.
+void SAVE_HISTORY();
+
+}  // namespace clear

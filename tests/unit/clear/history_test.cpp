@@ -1,0 +1,213 @@
+// The attempt history that Clear Score File keeps: an exact copy of every
+// score file with an answer, none of one without, and no clear when the copy
+// cannot be made.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "clear/history.h"
+#include "clear/zr_set.h"
+#include "content/score_file.h"
+#include "platform/memory_backend.h"
+#include "tests/support/temp_dir.h"
+#include "windows/windows.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+// 1,000,000,000 s, the memory backend's clock, in UTC.
+const std::string kFirstCopy = "history/2001-09-09T01-46-40.dat";
+
+const std::string kAnswered = "Old Name\r\n1234\r\n1234\r\n1\r\n99\r\n" +
+                              std::string(20, '1') + std::string(20, '0');
+const std::string kCleared =
+    "Kim\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0');
+
+// The names in the history folder; the temporary copy included if left.
+std::set<std::string> history_files(const TempDir& dir) {
+  std::set<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(dir.path() + "/history", ignored)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+class History : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    old_tz_ = tz ? tz : "";
+    had_tz_ = tz != nullptr;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (had_tz_) {
+      setenv("TZ", old_tz_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  // Clears the score file for the name "Kim".
+  int clear_for_kim() {
+    screen.keys("yKim").key(keys::kEnter);
+    return platform::run_to_exit(clear::run);
+  }
+  std::string listing_line() const {
+    return screen.out.substr(0, screen.out.find('\n') + 1);
+  }
+
+  platform::MemoryBackend screen;
+  TempDir dir;
+
+ private:
+  std::string old_tz_;
+  bool had_tz_ = false;
+};
+
+TEST_F(History, ClearedFileWithAnswersLeavesAnExactCopyWithItsTime) {
+  dir.write(kScoreFileName, kAnswered);
+  const std::filesystem::file_time_type written =
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(50);
+  std::filesystem::last_write_time(dir.path() + "/sr_zeb.dat", written);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  EXPECT_EQ(dir.read(kFirstCopy), kAnswered);
+  EXPECT_EQ(std::filesystem::last_write_time(dir.path() + "/" + kFirstCopy),
+            written);
+  EXPECT_EQ(history_files(dir), std::set<std::string>{kFirstCopy.substr(8)});
+  EXPECT_EQ(dir.read(kScoreFileName), kCleared);
+}
+
+struct OldFile {
+  const char* what;
+  std::string bytes;  // the old score file; "-" for none
+  bool kept;
+};
+
+void PrintTo(const OldFile& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class WhatIsKept : public History,
+                   public ::testing::WithParamInterface<OldFile> {};
+
+TEST_P(WhatIsKept, OnlyAFileWithAnAnswer) {
+  const OldFile& c = GetParam();
+  if (c.bytes != "-") {
+    dir.write(kScoreFileName, c.bytes);
+  }
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL) << c.what;
+  EXPECT_EQ(dir.read(kScoreFileName), kCleared) << c.what;
+  if (c.kept) {
+    EXPECT_EQ(dir.read(kFirstCopy), c.bytes) << c.what;
+  } else {
+    EXPECT_FALSE(dir.exists("history")) << c.what << ": no folder made";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    WhatIsKept,
+    ::testing::Values(
+        OldFile{"no score file", "-", false},
+        OldFile{"an empty file", "", false},
+        OldFile{"a cleared file", kCleared, false},
+        OldFile{"no answer line", "Ann\r\n2100\r\n2100\r\n0\r\n99\r\n", false},
+        OldFile{"only non-digits, read as 0", "Ann\n1\n1\n1\n99\nxx??", false},
+        OldFile{"one skipped question",
+                "Ann\n1\n1\n1\n99\n" + std::string(39, '0') + "9", true},
+        OldFile{"LF line ends kept as they are",
+                "Ann\n754\n754\n4\n99\n" + std::string(40, '2'), true}));
+
+TEST_F(History, TwoClearsInOneSecondKeepBoth) {
+  dir.write(kScoreFileName, kAnswered);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  const std::string second =
+      "Second\r\n0100\r\n0100\r\n4\r\n99\r\n" + std::string(40, '3');
+  dir.write(kScoreFileName, second);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  EXPECT_EQ(dir.read(kFirstCopy), kAnswered);
+  EXPECT_EQ(dir.read("history/2001-09-09T01-46-40-2.dat"), second);
+  EXPECT_EQ(history_files(dir).size(), 2u);
+}
+
+TEST_F(History, ACopyInALaterSecondTakesThatSecondsName) {
+  dir.write(kScoreFileName, kAnswered);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  dir.write(kScoreFileName, kAnswered);
+  screen.clock_ms += 61'000;
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  EXPECT_EQ(dir.read("history/2001-09-09T01-47-41.dat"), kAnswered);
+}
+
+TEST_F(History, AHistoryThatIsNoFolderStopsTheClear) {
+  dir.write(kScoreFileName, kAnswered);
+  dir.write("history", "not a folder");
+  EXPECT_EQ(clear_for_kim(), EXIT_FATAL);
+  EXPECT_EQ(listing_line(), "ERROR : can't open file SAVE_HISTORY\n");
+  EXPECT_EQ(dir.read(kScoreFileName), kAnswered);
+}
+
+TEST_F(History, AReadOnlyHistoryFolderStopsTheClear) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "the superuser writes into read-only folders";
+  }
+  dir.write(kScoreFileName, kAnswered);
+  std::filesystem::create_directory(dir.path() + "/history");
+  ::chmod((dir.path() + "/history").c_str(), 0555);
+  EXPECT_EQ(clear_for_kim(), EXIT_FATAL);
+  ::chmod((dir.path() + "/history").c_str(), 0755);
+  EXPECT_EQ(listing_line(), "ERROR : can't open file SAVE_HISTORY\n");
+  EXPECT_EQ(dir.read(kScoreFileName), kAnswered);
+}
+
+TEST_F(History, AFailedWriteStopsTheClearAndLeavesNoPartCopy) {
+  dir.write(kScoreFileName, kAnswered);
+  // A file size limit below the copy's size makes its write fail.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 10;
+  setrlimit(RLIMIT_FSIZE, &small);
+  int code = clear_for_kim();
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(code, EXIT_FATAL);
+  EXPECT_EQ(listing_line(), "ERROR : I/O error SAVE_HISTORY\n");
+  EXPECT_EQ(dir.read(kScoreFileName), kAnswered);
+  EXPECT_TRUE(history_files(dir).empty());
+}
+
+TEST_F(History, EscDuringTheNameKeepsNoCopy) {
+  dir.write(kScoreFileName, kAnswered);
+  screen.keys("yKi").key(keys::kEsc);
+  EXPECT_EQ(platform::run_to_exit(clear::run), EXIT_NORMAL);
+  EXPECT_FALSE(dir.exists("history"));
+  EXPECT_EQ(dir.read(kScoreFileName), kAnswered);
+}
+
+TEST_F(History, NamesAreTheLocalSecondWithASuffixFromTheSecondCopy) {
+  EXPECT_EQ(clear::history_name(1'000'000'000, 1), "2001-09-09T01-46-40.dat");
+  EXPECT_EQ(clear::history_name(1'000'000'000, 2), "2001-09-09T01-46-40-2.dat");
+  EXPECT_EQ(clear::history_name(1'000'000'000, 12),
+            "2001-09-09T01-46-40-12.dat");
+  setenv("TZ", "EST5", 1);
+  tzset();
+  EXPECT_EQ(clear::history_name(1'000'000'000, 1), "2001-09-08T20-46-40.dat");
+}
+
+}  // namespace

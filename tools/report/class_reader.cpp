@@ -1,0 +1,248 @@
+#include "tools/report/class_reader.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "windows/fatal.h"
+
+namespace report {
+namespace {
+
+constexpr const char* kHistory = "history";
+
+std::string join(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') {
+    return folder + name;
+  }
+  return folder + "/" + name;
+}
+
+bool is_folder(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The names in a folder, sorted; hidden ones left out.
+std::vector<std::string> folder_entries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    return names;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] != '.') {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Why a file that a reader refused cannot be read, in the words of the
+// programs' error messages.
+std::string refusal(const std::string& path, FileRead read) {
+  struct stat info;
+  if (read == FileRead::kCannotOpen) {
+    int error = errno;
+    if (::lstat(path.c_str(), &info) != 0) {
+      return "missing";
+    }
+    return std::string(error_message(ERR_OPEN)) + " (" + std::strerror(error) +
+           ")";
+  }
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return std::string(error_message(ERR_IO)) + " (not a regular file)";
+  }
+  if (::stat(path.c_str(), &info) == 0 && info.st_size == 0) {
+    return std::string(error_message(ERR_IO)) + " (empty file)";
+  }
+  return error_message(ERR_IO);
+}
+
+// A folder is a class folder when it holds no score file of its own but
+// holds folders: each of them is then a student folder.
+std::vector<std::string> student_folders(const std::vector<std::string>& args,
+                                         std::vector<Skipped>& skipped) {
+  std::vector<std::string> folders;
+  for (const std::string& arg : args) {
+    if (!is_folder(arg)) {
+      skipped.push_back({arg, exists(arg) ? "not a folder" : "no such folder"});
+      continue;
+    }
+    if (exists(join(arg, kScoreFileName)) ||
+        exists(join(arg, kAnalysisFileName))) {
+      folders.push_back(arg);
+      continue;
+    }
+    std::vector<std::string> inner;
+    for (const std::string& name : folder_entries(arg)) {
+      if (name != kHistory && is_folder(join(arg, name))) {
+        inner.push_back(join(arg, name));
+      }
+    }
+    if (inner.empty()) {
+      folders.push_back(arg);
+    }
+    folders.insert(folders.end(), inner.begin(), inner.end());
+  }
+  return folders;
+}
+
+bool same_key(const ClassKey& key, const int16_t table[]) {
+  return std::equal(key.table, key.table + kAnalysisTableSlots, table);
+}
+
+// Reads one score file into an attempt; false, with the reason, when the
+// programs would not read it.
+bool read_attempt(const std::string& folder,
+                  const std::string& file,
+                  const ClassKey& key,
+                  Attempt& attempt,
+                  std::string& reason) {
+  std::string path = join(folder, file);
+  attempt.folder = folder;
+  attempt.file = file;
+  // The fields that Test Mode keeps: name, time left, status and answers.
+  FileRead read = read_score_file(path.c_str(), attempt.record, kWholeRecord);
+  if (read != FileRead::kOk) {
+    reason = refusal(path, read);
+    return false;
+  }
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) {
+    attempt.time = info.st_mtim.tv_sec;
+  }
+  attempt.name.assign(attempt.record.name,
+                      strnlen(attempt.record.name, kNameSize));
+  if (!attempt.name.empty() && attempt.name.back() == '\n') {
+    attempt.name.pop_back();
+  }
+  attempt.tally = score::score_answers(attempt.record.answers, key.table);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> history_files(const std::string& folder) {
+  std::string path = join(folder, kHistory);
+  std::vector<std::string> names;
+  for (const std::string& name : folder_entries(path)) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
+      names.push_back(name);
+    }
+  }
+  // "STAMP.dat" is the first copy of its second, "STAMP-n.dat" the n-th.
+  auto order = [](const std::string& name) {
+    std::string stem = name.substr(0, name.size() - 4);
+    constexpr size_t kStamp = 19;  // YYYY-MM-DDTHH-MM-SS
+    long n = 1;
+    if (stem.size() > kStamp + 1 && stem[kStamp] == '-') {
+      n = std::strtol(stem.c_str() + kStamp + 1, nullptr, 10);
+      stem.resize(kStamp);
+    }
+    return std::make_pair(stem, n);
+  };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const std::string& a, const std::string& b) {
+                     return order(a) < order(b);
+                   });
+  return names;
+}
+
+bool holds_answer(const Attempt& attempt) {
+  for (int16_t code : attempt.record.answers) {
+    if (code != ANSWER_NONE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+ClassRead read_class(const ReadRequest& request, std::string& error) {
+  ClassRead result;
+  std::vector<std::string> folders =
+      student_folders(request.folders, result.skipped);
+
+  if (!request.key_file.empty()) {
+    FileRead read =
+        read_analysis_file(request.key_file.c_str(), result.key.table);
+    if (read != FileRead::kOk) {
+      error = "key file " + request.key_file + ": " +
+              refusal(request.key_file, read);
+      return result;
+    }
+    result.key.source = request.key_file;
+  } else {
+    // The first student folder whose key file reads gives the class key.
+    for (const std::string& folder : folders) {
+      std::string key_path = join(folder, kAnalysisFileName);
+      if (read_analysis_file(key_path.c_str(), result.key.table) ==
+          FileRead::kOk) {
+        result.key.source = key_path;
+        break;
+      }
+    }
+  }
+
+  for (const std::string& folder : folders) {
+    // The folder's own key file, when it has one, must be the class's.
+    std::string key_path = join(folder, kAnalysisFileName);
+    if (exists(key_path)) {
+      int16_t table[kAnalysisTableSlots];
+      FileRead read = read_analysis_file(key_path.c_str(), table);
+      if (read != FileRead::kOk) {
+        result.skipped.push_back({folder, std::string(kAnalysisFileName) +
+                                              ": " + refusal(key_path, read)});
+        continue;
+      }
+      if (!same_key(result.key, table)) {
+        result.skipped.push_back({folder, std::string(kAnalysisFileName) +
+                                              ": key file disagrees with " +
+                                              result.key.source});
+        continue;
+      }
+    } else if (result.key.source.empty()) {
+      result.skipped.push_back(
+          {folder,
+           "no key file (zr_zeb.dat) here or in any folder; name "
+           "one with --key"});
+      continue;
+    }
+
+    if (request.history) {
+      for (const std::string& name : history_files(folder)) {
+        Attempt attempt;
+        std::string reason;
+        std::string file = std::string(kHistory) + "/" + name;
+        if (read_attempt(folder, file, result.key, attempt, reason)) {
+          result.attempts.push_back(std::move(attempt));
+        } else {
+          result.skipped.push_back({join(folder, file), reason});
+        }
+      }
+    }
+    Attempt attempt;
+    std::string reason;
+    if (read_attempt(folder, kScoreFileName, result.key, attempt, reason)) {
+      result.attempts.push_back(std::move(attempt));
+    } else {
+      result.skipped.push_back(
+          {folder, reason == "missing"
+                       ? std::string("no score file (sr_zeb.dat)")
+                       : std::string(kScoreFileName) + ": " + reason});
+    }
+  }
+  return result;
+}
+
+}  // namespace report

@@ -1,0 +1,87 @@
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "content/status_text.h"
+#include "tools/report/report_output.h"
+#include "tools/report/report_text.h"
+
+namespace report {
+namespace {
+
+using nlohmann::json;
+
+// Names are bytes from the score files: any that are not UTF-8 are shown
+// as U+FFFD rather than making the document invalid.
+void write_document(const json& document, std::ostream& out) {
+  out << document.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+}
+
+json topic_figures(int topic, int questions, int correct) {
+  return {{"topic", topic},
+          {"name", topic_name(topic)},
+          {"questions", questions},
+          {"correct", correct},
+          {"percent", shown_percent(correct, questions)}};
+}
+
+}  // namespace
+
+void write_attempts_json(const ClassRead& read, std::ostream& out) {
+  json attempts = json::array();
+  for (const Attempt& a : read.attempts) {
+    json topics = json::array();
+    for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
+      topics.push_back(topic_figures(t, a.tally.topic_questions[t],
+                                     a.tally.topic_correct[t]));
+    }
+    attempts.push_back(
+        {{"name", a.name},
+         {"folder", a.folder},
+         {"file", a.file},
+         {"date", format_date(a.time, false)},
+         {"status", a.record.status},
+         {"status_text", status_text(a.record.status)},
+         {"seconds_left", a.record.seconds_left},
+         {"time_used_seconds", time_used(a)},
+         {"correct", a.tally.correct},
+         {"questions", kQuestionCount},
+         {"percent", shown_percent(a.tally.correct, kQuestionCount)},
+         {"topics", topics}});
+  }
+  write_document({{"key_file", read.key.source}, {"attempts", attempts}}, out);
+}
+
+void write_items_json(const ItemAnalysis& items, std::ostream& out) {
+  int n = items.attempts;
+  auto share_or_null = [n](double value) {
+    return n == 0 ? json(nullptr) : json(value);
+  };
+  json list = json::array();
+  for (const ItemFigures& item : items.items) {
+    json shares = json::array();
+    std::string letters;
+    for (int c = 1; c <= 4; ++c) {
+      shares.push_back(share_or_null(share(item.chose[c - 1], n)));
+      letters += choice_letter(item.question, c);
+    }
+    list.push_back({{"question", item.question},
+                    {"key", choice_letter(item.question, item.key)},
+                    {"key_code", item.key},
+                    {"letters", letters},
+                    {"answered", item.answered},
+                    {"right", item.right},
+                    {"facility", share_or_null(share(item.right, n))},
+                    {"shares", shares},
+                    {"skipped", share_or_null(share(n - item.answered, n))},
+                    {"discrimination",
+                     share_or_null(discrimination(item, items.group_size))}});
+  }
+  write_document({{"attempts_analysed", n},
+                  {"group_size", items.group_size},
+                  {"group_percent", kGroupPercent},
+                  {"items", list}},
+                 out);
+}
+
+}  // namespace report

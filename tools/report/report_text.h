@@ -1,0 +1,36 @@
+// The pieces of text that every report format shares: dates, times, topic
+// names, rounded percentages, bars and text safe to print.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/report/class_reader.h"
+
+namespace report {
+
+// Local time: "YYYY-MM-DDTHH:MM:SS", or "YYYY-MM-DD HH:MM" when short.
+std::string format_date(int64_t seconds, bool short_form);
+
+// Seconds of test time used: the test's time less the time left.
+int time_used(const Attempt& attempt);
+
+// "MM:SS" of a time used within the test's time, else "--:--".
+std::string format_time_used(int seconds);
+
+// The topic's name without the padding of the score screen, and a name for
+// field names ("prose_fiction").
+std::string topic_name(int topic);
+std::string topic_field(int topic);
+
+// The percentage the score screen shows, rounded to its one decimal.
+double shown_percent(int part, int whole);
+
+// `width` cells: '#' for each reached share of the whole, '.' for the rest.
+std::string bar(int part, int whole, int width);
+
+// The text with every control character (below 32, and 127) as "?", so that
+// names and folder names from files cannot drive the terminal.
+std::string printable(const std::string& text);
+
+}  // namespace report

@@ -1,0 +1,24 @@
+// The class report tool: reads student folders' score files and prints each
+// attempt's score by topic, or with --items the analysis of every question.
+#pragma once
+
+#include <ostream>
+
+namespace report {
+
+constexpr const char* kVersion = "zeb_report 1.0";
+
+enum ReportExit {
+  kAllRead = 0,
+  kSomeSkipped = 1,
+  kUsageError = 2,
+};
+
+// The whole tool: the report on `out`, every folder or file left out, and
+// usage errors, on `err`. Returns the exit code.
+int run(int argc,
+        const char* const* argv,
+        std::ostream& out,
+        std::ostream& err);
+
+}  // namespace report
