@@ -12,7 +12,7 @@ namespace content_check {
 const HelpLimits kHelpLimits[] = {
     {"zeb_r.hlp", 49, 20, 72, true},  {"zeb_rt.hlp", 49, 20, 72, true},
     {"zeb_rx.hlp", 49, 20, 72, true}, {"zeb_rs.hlp", 49, 21, 75, true},
-    {"menu1.hlp", 74, 19, 65, true},  {"intro.hlp", 74, 20, 73, false},
+    {"menu1.hlp", 74, 19, 65, false}, {"intro.hlp", 74, 20, 73, false},
 };
 const int kHelpLimitCount = sizeof kHelpLimits / sizeof kHelpLimits[0];
 

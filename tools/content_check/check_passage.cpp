@@ -44,6 +44,10 @@ void check_passage(const std::string& folder, int passage, FaultList& faults) {
       faults.add(name, i, rule::kPassageWidth,
                  std::to_string(file.line(i).size()) + " characters");
     }
+    // Text that starts in the strip's first column touches its frame.
+    if (i > 1 && first_visible(file.line(i)) != ' ') {
+      faults.add(name, i, rule::kPassageMargin);
+    }
   }
   const std::string& heading = file.line(1);
   size_t p = heading.find_first_not_of(' ');

@@ -217,7 +217,8 @@ class FileCheck {
   }
 
   // Whether the best answer is longer than every other choice, counted in
-  // visible characters over its lines; only for rows that run in order.
+  // visible characters over its lines, and the other cue rules; only for
+  // rows that run in order.
   void note_length_cue(int j, int start, const int* f) {
     int best = f[kBest];
     int n = f[kTextLines];
@@ -225,6 +226,7 @@ class FileCheck {
       return;
     }
     int length[4];
+    std::string text[4];
     for (int k = 0; k < 4; ++k) {
       int first = f[kRow1 + k];
       int end = k < 3 ? f[kRow1 + k + 1] : n;
@@ -237,8 +239,14 @@ class FileCheck {
         size_t indent = line.find_first_not_of(' ');
         length[k] += visible_length(
             indent == std::string::npos ? std::string() : line.substr(indent));
+        text[k] += line + " ";
       }
     }
+    std::string stem;
+    for (int row = 0; row < f[kRow1]; ++row) {
+      stem += file_.line(start + 1 + row) + " ";
+    }
+    check_cues(file_.name, start, stem, text, best, faults_);
     bool longest = true;
     for (int k = 0; k < 4; ++k) {
       if (k != best - 1 && length[k] >= length[best - 1]) {

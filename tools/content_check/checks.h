@@ -39,6 +39,16 @@ void check_questions(const std::string& folder,
                      int passage,
                      QuestionFacts& facts,
                      FaultList& faults);
+// The cue rules of one question: its stem, its four choices (the letters
+// left on) and the best answer, 1 to 4; faults at the record's line.
+void check_cues(const std::string& file,
+                int line,
+                const std::string& stem,
+                const std::string (&choices)[4],
+                int best,
+                FaultList& faults);
+// The Tutorial's hint file of a passage.
+void check_hints(const std::string& folder, int passage, FaultList& faults);
 void check_help(const std::string& folder,
                 const HelpLimits& limits,
                 FaultList& faults);

@@ -21,6 +21,8 @@ constexpr const char* kCountMismatch =
     "line count does not match the text lines";
 constexpr const char* kNoTopicName = "heading does not name the topic";
 constexpr const char* kPassageWidth = "passage line longer than 70 characters";
+constexpr const char* kPassageMargin =
+    "passage text line does not begin with a blank column";
 
 // Question files.
 constexpr const char* kTooManyLines = "file longer than 298 lines";
@@ -60,6 +62,25 @@ constexpr const char* kQuestionWidth =
 constexpr const char* kExplanationWidth =
     "explanation line wider than 72 visible characters (explanation "
     "window)";
+constexpr const char* kQuotedEcho =
+    "best answer is the only choice sharing a word quoted in the stem";
+constexpr const char* kAbsoluteCue =
+    "best answer is the only choice without an absolute word";
+
+// Hint files.
+constexpr const char* kHintHeader =
+    "hint header not # and a right-aligned 3-column number";
+constexpr const char* kHintBeforeHeader = "hint line before the first header";
+constexpr const char* kHintRange =
+    "hint header names a question of another "
+    "passage";
+constexpr const char* kHintOrder = "hint block out of question order";
+constexpr const char* kHintTwice = "two hint blocks for one question";
+constexpr const char* kHintNoBlock = "question without a hint block";
+constexpr const char* kHintBlockLines = "hint block not 1 to 6 lines";
+constexpr const char* kHintWidth = "hint line longer than 42 characters";
+constexpr const char* kHintMark = "colour mark in a hint line";
+constexpr const char* kHintBlank = "blank line in a hint file";
 
 // Help files.
 constexpr const char* kPageTable =

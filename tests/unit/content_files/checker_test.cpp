@@ -163,21 +163,29 @@ std::vector<Case> generic_cases() {
 std::vector<Case> passage_cases() {
   auto resize = [](int k, int n, std::string heading) {
     return [=](Model& m) {
-      m.passage[k].resize(static_cast<size_t>(n + 1), "More text.");
+      m.passage[k].resize(static_cast<size_t>(n + 1), " More text.");
       m.passage[k][0] = heading;
     };
   };
   return {
       lines_case(
           "a passage line of 71 characters",
-          [](Lines& l, const Model&) { at(l, p(3), 20) = line_of(71); },
+          [](Lines& l, const Model&) { at(l, p(3), 20) = " " + line_of(70); },
           one(p(3), 20, rule::kPassageWidth)),
       lines_case(
           "a passage line whose marks make it 71 characters",
           [](Lines& l, const Model&) {
-            at(l, p(3), 20) = "{" + line_of(69) + "}";
+            at(l, p(3), 20) = "{ " + line_of(68) + "}";
           },
           one(p(3), 20, rule::kPassageWidth)),
+      lines_case(
+          "a passage line without its margin",
+          [](Lines& l, const Model&) { at(l, p(2), 30) = "Text at column 0."; },
+          one(p(2), 30, rule::kPassageMargin)),
+      lines_case(
+          "a passage line whose mark hides no margin",
+          [](Lines& l, const Model&) { at(l, p(2), 31) = "{Marked} text."; },
+          one(p(2), 31, rule::kPassageMargin)),
       lines_case(
           "a heading without its count",
           [](Lines& l, const Model&) {
@@ -656,11 +664,156 @@ std::vector<Case> key_and_score_cases() {
   };
 }
 
+// Question 4 of the fixture: one stem line and the best answer choice J.
+Record& cue_record(Model& m) {
+  return rec(m, 1, 3);
+}
+void add_to_choice(Record& r, int choice, const std::string& text) {
+  r.text[static_cast<size_t>(r.rows[choice])] += text;
+}
+
+std::vector<Case> cue_cases() {
+  auto quote = [](std::vector<int> echoing) {
+    return [=](Model& m) {
+      Record& r = cue_record(m);
+      r.text[0] = "What does @\"a loose argument of ticks\"} describe?";
+      for (int c : echoing) {
+        add_to_choice(r, c == 0 ? r.best - 1 : c - 1,
+                      c == 0 ? " Ticking." : " Ticks.");
+      }
+    };
+  };
+  auto absolute = [](bool in_best) {
+    return [=](Model& m) {
+      Record& r = cue_record(m);
+      for (int c = 0; c < 4; ++c) {
+        if (in_best || c != r.best - 1) {
+          add_to_choice(r, c, c % 2 ? " Always." : " Every one.");
+        }
+      }
+    };
+  };
+  return {
+      model_case("the best answer alone echoes a quoted word", quote({0}),
+                 at_record(1, 3, rule::kQuotedEcho)),
+      model_case("a quoted word echoed by two choices", quote({0, 1}), none()),
+      model_case("a quoted word echoed by a wrong choice only", quote({2}),
+                 none()),
+      model_case("the best answer alone without an absolute word",
+                 absolute(false), at_record(1, 3, rule::kAbsoluteCue)),
+      model_case("absolute words in every choice", absolute(true), none()),
+  };
+}
+
+std::string h(int k) {
+  return "zebr0" + std::to_string(k) + ".hnt";
+}
+std::vector<std::string>::iterator hint_at(Model& m, int k, int line) {
+  return m.hints[k].begin() + (line - 1);
+}
+
+std::vector<Case> hint_cases() {
+  auto header = [](int k, int j, std::string text) {
+    return [=](Model& m) { *hint_at(m, k, hint_header(m, k, j)) = text; };
+  };
+  // A header that does not count leaves its question without a block.
+  auto header_and_no_block = [](int k, int j, const char* what) {
+    return [=](const Model&) {
+      // The edit leaves every line where it was in the good model.
+      return std::vector<Expect>{{h(k), hint_header(good_model(), k, j), what},
+                                 {h(k), 0, rule::kHintNoBlock}};
+    };
+  };
+  return {
+      bytes_case(
+          "a hint file is missing", [](Bytes& b) { b.erase(h(1)); },
+          one(h(1), 0, rule::kMissing)),
+      model_case("a header of two columns", header(2, 3, "#14"),
+                 header_and_no_block(2, 3, rule::kHintHeader)),
+      model_case("a header with text after the number", header(2, 3, "# 14."),
+                 header_and_no_block(2, 3, rule::kHintHeader)),
+      model_case("a header of another passage", header(2, 3, "# 34"),
+                 header_and_no_block(2, 3, rule::kHintRange)),
+      model_case("two blocks for one question", header(2, 4, "# 14"),
+                 header_and_no_block(2, 4, rule::kHintTwice)),
+      model_case(
+          "two blocks in the wrong order",
+          [](Model& m) {
+            int a = hint_header(m, 3, 3), b = hint_header(m, 3, 4);
+            std::swap(*hint_at(m, 3, a), *hint_at(m, 3, b));
+          },
+          [](const Model& m) {
+            // After the swap question 24's header stands where 25's was.
+            return std::vector<Expect>{
+                {h(3), hint_header(m, 3, 3), rule::kHintOrder}};
+          }),
+      model_case(
+          "a block of seven lines",
+          [](Model& m) {
+            // Question 6's block has six lines.
+            m.hints[1].insert(hint_at(m, 1, hint_header(m, 1, 5) + 1),
+                              "One line too many.");
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(1), hint_header(m, 1, 5), rule::kHintBlockLines}};
+          }),
+      model_case(
+          "a block of no lines",
+          [](Model& m) {
+            m.hints[4].erase(hint_at(m, 4, hint_header(m, 4, 0) + 1));
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(4), hint_header(m, 4, 0), rule::kHintBlockLines}};
+          }),
+      model_case(
+          "a question without a block",
+          [](Model& m) {
+            m.hints[4].erase(hint_at(m, 4, hint_header(m, 4, 9)),
+                             m.hints[4].end());
+          },
+          one(h(4), 0, rule::kHintNoBlock)),
+      lines_case(
+          "a hint line of 43 characters",
+          [](Lines& l, const Model& m) {
+            at(l, h(3), hint_header(m, 3, 2) + 1) = line_of(43);
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(3), hint_header(m, 3, 2) + 1, rule::kHintWidth}};
+          }),
+      lines_case(
+          "a colour mark in a hint",
+          [](Lines& l, const Model& m) {
+            at(l, h(3), hint_header(m, 3, 2) + 2) = "Reread {line} 3.";
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(3), hint_header(m, 3, 2) + 2, rule::kHintMark}};
+          }),
+      model_case(
+          "a blank line in a block",
+          [](Model& m) {
+            m.hints[2].insert(hint_at(m, 2, hint_header(m, 2, 2) + 1), "");
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(2), hint_header(m, 2, 2) + 1, rule::kHintBlank}};
+          }),
+      model_case(
+          "a line before the first header",
+          [](Model& m) { m.hints[2].insert(hint_at(m, 2, 2), "Stray line."); },
+          one(h(2), 2, rule::kHintBeforeHeader)),
+  };
+}
+
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (auto group : {generic_cases(), passage_cases(), question_layout_cases(),
-                     question_count_cases(), question_field_cases(),
-                     help_cases(), key_and_score_cases()}) {
+  for (auto group :
+       {generic_cases(), passage_cases(), question_layout_cases(),
+        question_count_cases(), question_field_cases(), cue_cases(),
+        hint_cases(), help_cases(), key_and_score_cases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;

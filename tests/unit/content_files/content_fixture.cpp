@@ -14,11 +14,24 @@ std::vector<std::string> passage_lines(int k) {
   std::vector<std::string> lines{"80  " + std::string(kTopics[k]) +
                                  ": Fixture Passage " + std::to_string(k)};
   for (int i = 2; i <= 81; ++i) {
-    lines.push_back("Line " + std::to_string(i) + " of fixture passage " +
+    lines.push_back(" Line " + std::to_string(i) + " of fixture passage " +
                     std::to_string(k) + ".");
   }
-  lines[10] = line_of(70);  // the longest line the strip shows whole
-  lines[11] = "A line with {a mark} and @another}.";
+  lines[10] = " " + line_of(69);  // the longest line the strip shows whole
+  lines[11] = "{ A line} with {a mark} and @another}.";
+  return lines;
+}
+
+// Blocks of 1 to 6 lines, the longest line as wide as the window lets it be.
+std::vector<std::string> hint_lines(int k) {
+  std::vector<std::string> lines{"Fixture hints " + std::to_string(k)};
+  for (int j = 0; j < 10; ++j) {
+    lines.push_back("#" + field(10 * (k - 1) + j + 1));
+    for (int i = 0; i <= j % 6; ++i) {
+      lines.push_back("Reread line " + std::to_string(i + 2 * j) + ".");
+    }
+  }
+  lines[2] = line_of(42);
   return lines;
 }
 
@@ -147,6 +160,7 @@ Model good_model() {
   std::string key, topics;
   for (int k = 1; k <= 4; ++k) {
     m.passage[k] = passage_lines(k);
+    m.hints[k] = hint_lines(k);
     for (int j = 0; j < 10; ++j) {
       m.questions[k].records.push_back(record(k, j));
       key += std::to_string(m.questions[k].records.back().best);
@@ -170,6 +184,7 @@ Lines render_lines(const Model& model) {
     std::string n = std::to_string(k);
     lines["zebr0" + n + ".p1"] = model.passage[k];
     lines["zebr0" + n + ".dat"] = question_lines(model.questions[k]);
+    lines["zebr0" + n + ".hnt"] = model.hints[k];
   }
   for (const auto& [name, help] : model.help) {
     lines[name] = help;
@@ -225,6 +240,16 @@ int explanation_line(const Model& model,
 
 int line_count(const Model& model, int passage) {
   return record_start(model, passage, 10) - 1;
+}
+
+int hint_header(const Model& model, int passage, int j) {
+  const std::vector<std::string>& lines = model.hints[passage];
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "#" + field(10 * (passage - 1) + j + 1)) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace content_fixture

@@ -22,6 +22,7 @@ struct QuestionFile {
 struct Model {
   std::vector<std::string> passage[5];  // 1 to 4: the file's lines
   QuestionFile questions[5];            // 1 to 4
+  std::vector<std::string> hints[5];    // 1 to 4: the hint file's lines
   std::map<std::string, std::vector<std::string>> help;
   std::vector<std::string> key;  // zr_zeb.dat's lines
   std::string score;             // sr_zeb.dat's bytes
@@ -42,6 +43,8 @@ int record_start(const Model& model, int passage, int j);
 int text_line(const Model& model, int passage, int j, int row);
 int explanation_line(const Model& model, int passage, int j, int choice, int i);
 int line_count(const Model& model, int passage);
+// The header line of question j's hint block (lines from 1).
+int hint_header(const Model& model, int passage, int j);
 
 // Three-column field text ("  7", " 12") and a page table line.
 std::string field(int value);

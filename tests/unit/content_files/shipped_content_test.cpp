@@ -46,14 +46,15 @@ TEST_F(ShippedContent, EveryPassageCountsItsLines) {
   }
 }
 
-TEST_F(ShippedContent, EveryHelpFileHasPagesZeroAndOne) {
+// The menu shows only page 0; the other programs also show page 1.
+TEST_F(ShippedContent, EveryHelpFileHasThePagesItsProgramShows) {
   for (const char* name :
        {"zeb_r.hlp", "zeb_rs.hlp", "zeb_rt.hlp", "zeb_rx.hlp", "menu1.hlp"}) {
     dir.copy_data(name);
-    HelpBuffer buffer(std::string(name) == "menu1.hlp" ? kMenuHelpLines
-                                                       : kHelpLines);
+    bool menu = std::string(name) == "menu1.hlp";
+    HelpBuffer buffer(menu ? kMenuHelpLines : kHelpLines);
     HELP_FILE(buffer, name);
-    for (int page = 0; page <= 1; ++page) {
+    for (int page = 0; page <= (menu ? 0 : 1); ++page) {
       int first = help_page_first(buffer, page);
       EXPECT_GE(first, 2) << name << " page " << page;
       EXPECT_GE(help_page_last(buffer, page), first)
