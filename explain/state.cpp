@@ -1,0 +1,7 @@
+#include "explain/state.h"
+
+namespace explain_mode {
+
+ExplainState state;
+
+}  // namespace explain_mode
