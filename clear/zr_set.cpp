@@ -1,7 +1,7 @@
 #include "clear/zr_set.h"
 
-#include <cctype>
 #include <cstring>
+#include <iterator>
 
 #include "content/score_file.h"
 #include "windows/windows.h"
@@ -100,36 +100,13 @@ bool enter_name(char* name) {
 }  // namespace
 
 int ASK_CLEAR() {
-  int selection = 0;
-  for (;;) {
-    WINDOW_XY(0, 21, kChoiceColumns[selection]);
-    WINDOW_PUTS(0, "X", 3);
-    int key = WINDOW_GETCHE(0);
-    WINDOW_XY(0, 21, kChoiceColumns[selection]);
-    WINDOW_PUTS(0, " ", 7);
-    int c = keys::character(key);
-    if (c != 0) {
-      int p = CHAR_POS("ny", std::tolower(c));
-      if (p != 0) {
-        return p - 1;
-      }
-      if (c == keys::kEnter) {
-        return selection;
-      }
-      if (c == keys::kSpace) {
-        ++selection;
-      }
-    } else if (keys::scan_code(key) == keys::kLeft) {
-      --selection;
-    } else if (keys::scan_code(key) == keys::kRight) {
-      ++selection;
-    }
-    if (selection == 2) {
-      selection = 0;
-    } else if (selection == -1) {
-      selection = 1;
-    }
-  }
+  MarkSelector s;
+  s.rows = {21};
+  s.cols.assign(std::begin(kChoiceColumns), std::end(kChoiceColumns));
+  s.letters = "ny";
+  s.esc_quits = false;
+  s.keys = {{keys::kLeft, {}, -1}, {keys::kRight, {}, +1}};
+  return SELECT_MARK(s, 0);
 }
 
 void run() {

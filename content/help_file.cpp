@@ -6,6 +6,7 @@
 #include "content/text_file.h"
 #include "windows/fatal.h"
 #include "windows/keys.h"
+#include "windows/terms.h"
 #include "windows/window_keys.h"
 #include "windows/window_table.h"
 #include "windows/window_text.h"
@@ -13,9 +14,9 @@
 namespace {
 
 constexpr const char* kContext = "HELP_FILE";
-constexpr int kHelpWindow = 4;
+constexpr int kHelpWindow = win::kHelp;
 constexpr int kPageCount = 9;
-constexpr int kHelpAttribute = 7;
+constexpr int kHelpAttribute = attr::kNormal;
 
 bool is_space_bar(int key) {
   return keys::character(key) == keys::kSpace;

@@ -17,17 +17,12 @@ class HelpBuffer : public LineBuffer {
 // Loads the file: FATAL 7 or 8 with "HELP_FILE".
 void HELP_FILE(HelpBuffer& buffer, const char* file_name);
 
-// How each program's viewer differs.
+// How a program's viewer behaves; each program passes its own.
 struct HelpViewer {
   int frame_style;      // style window 4 is shown in
-  bool f9_shows_page1;  // zeb_rt and zeb_rs
-  bool made_each_time;  // the menu makes window 4 itself and releases it
+  bool f9_shows_page1;  // F9 shows page 1 until Space, then the page again
+  bool made_each_time;  // window 4 is made for the page and released after
 };
-
-constexpr HelpViewer kTestHelpViewer{3, false, false};     // zeb_r, zeb_rx
-constexpr HelpViewer kTutorialHelpViewer{3, true, false};  // zeb_rt
-constexpr HelpViewer kScoreHelpViewer{1, true, false};     // zeb_rs
-constexpr HelpViewer kMenuHelpViewer{1, false, true};      // menu
 
 // Shows the page in window 4 and returns after the Space bar.
 void SHOW_HELP_PAGE(const HelpBuffer& buffer,

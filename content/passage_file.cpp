@@ -8,6 +8,7 @@
 #include "windows/fatal.h"
 #include "windows/keys.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 #include "windows/window_keys.h"
 #include "windows/window_table.h"
 #include "windows/window_text.h"
@@ -17,11 +18,11 @@ PassageStrip passage_strip;
 namespace {
 
 constexpr const char* kContext = "PAR_FILE";
-constexpr int kStripWindow = 7;
-constexpr int kFullWindow = 4;
+constexpr int kStripWindow = win::kStrip;
+constexpr int kFullWindow = win::kHelp;
 constexpr int kStripRows = 6;
 constexpr int kPageLines = 19;
-constexpr int kTextAttribute = 3;
+constexpr int kTextAttribute = attr::kCyan;
 constexpr int kLastCount = kPassageLines - 2;  // N of at most 97 fits
 
 // N from the heading line, kept within what the buffer holds.

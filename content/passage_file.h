@@ -33,21 +33,18 @@ void SCROLL_PASSAGE(const PassageBuffer& buffer, int direction);
 // The full view, paged by 19 lines; returns on End.
 void SHOW_PASSAGE_FULL(const PassageBuffer& buffer);
 
-// Where each program writes its key hint.
+// Where a program writes its key hint; each program passes its own.
 struct PassageKeysPlace {
   int row;
   int col;
-  const char* first;  // "PASSAGE| Line" or ":  PASSAGE| Line"
+  const char* first;  // the words before the arrows, "PASSAGE| Line"
 };
-constexpr PassageKeysPlace kTestPassageKeys{23, 34, "PASSAGE| Line"};
-constexpr PassageKeysPlace kExplainPassageKeys{24, 32, "PASSAGE| Line"};
-constexpr PassageKeysPlace kTutorialPassageKeys{24, 41, ":  PASSAGE| Line"};
 void SHOW_PASSAGE_KEYS(const PassageKeysPlace& place);
 
 // When the strip loads a new passage for a question's passage number.
 enum class PassageLoadRule {
-  kWhenDifferent,          // zeb_r: any other number loads (0 is FATAL 7)
-  kWhenPositiveDifferent,  // zeb_rt, zeb_rx: 0 or less keeps the loaded one
+  kWhenDifferent,          // any other number loads (0 is FATAL 7)
+  kWhenPositiveDifferent,  // 0 or less keeps the loaded one
 };
 // Loads and shows the question's passage when the rule says so.
 void FOLLOW_PASSAGE(PassageBuffer& buffer, int number, PassageLoadRule rule);

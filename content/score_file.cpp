@@ -66,7 +66,7 @@ void write_all(int fd, const std::string& bytes, const std::string& temp) {
 
 }  // namespace
 
-void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
+void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
   std::string text = load_or_fatal(kScoreFileName, kRead);
   size_t pos = 0;
   std::string line;
@@ -87,28 +87,13 @@ void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
   for (int i = 0; i < 4; ++i) {
     parsed[i] = scan_number(text, pos, numbers[i]);
   }
-  auto keep = [&](int i, int16_t& field) {
-    if (parsed[i]) {
-      field = static_cast<int16_t>(numbers[i]);
+  for (int i = 0; i < 4; ++i) {
+    if (parsed[i] && fields.line[i] != nullptr) {
+      record.*fields.line[i] = static_cast<int16_t>(numbers[i]);
     }
-  };
-  switch (reader) {
-    case ScoreReader::kTest:
-    case ScoreReader::kTutorial:
-      keep(0, record.seconds_left);
-      keep(1, record.seconds_left);
-      keep(2, record.status);
-      keep(3, record.reserved);
-      break;
-    case ScoreReader::kMenu:
-      keep(2, record.status);
-      return;
-    case ScoreReader::kScore:
-      keep(0, record.seconds_line2);
-      keep(1, record.seconds_left);
-      break;
-    case ScoreReader::kExplain:
-      break;
+  }
+  if (!fields.answers) {
+    return;
   }
   // The line end after line 5, then one answer code per character.
   if (pos < text.size()) {

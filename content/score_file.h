@@ -34,11 +34,17 @@ struct ScoreRecord {
   int16_t answers[kQuestionCount];
 };
 
-// Which program reads: each keeps its own fields.
-enum class ScoreReader { kTest, kMenu, kScore, kTutorial, kExplain };
+// Which fields a reading program keeps: the field that takes the number of
+// each of lines 2 to 5 (nullptr: not kept), and whether the answer codes of
+// line 6 are read. Each program passes its own.
+struct ScoreFields {
+  int16_t ScoreRecord::*line[4];
+  bool answers;
+};
 
-// Fills the fields the reader keeps; FATAL 7 or 8 with "READ_SCORES".
-void READ_SCORES(ScoreRecord& record, ScoreReader reader);
+// Fills the fields the reader keeps; a number that is not there leaves its
+// field as it was. FATAL 7 or 8 with "READ_SCORES".
+void READ_SCORES(ScoreRecord& record, const ScoreFields& fields);
 
 // Rewrites the score file from the record, status as set by the caller.
 // The old file is replaced only once the new one is wholly on disk:

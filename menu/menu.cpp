@@ -17,6 +17,11 @@ constexpr int kKeyRow = 20;
 // Set once at start-up: whether the logo picture can be shown.
 int logo_flag = 0;
 
+// The menu keeps only the status.
+constexpr ScoreFields kMenuScoreFields{
+    {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    false};
+
 }  // namespace
 
 void run() {
@@ -36,11 +41,11 @@ void run() {
   ScoreRecord record{};
   for (;;) {
     // Missing numbers leave the status that the last reading found.
-    READ_SCORES(record, ScoreReader::kMenu);
+    READ_SCORES(record, kMenuScoreFields);
     MenuLayout layout = layout_for_status(record.status);
     DRAW_MENU(record, layout);
     int selection = MENU_SELECT(kKeyRow, help, layout);
-    if (selection == -99) {
+    if (selection == kStepQuit) {
       CLOSE_WINDOW(0, 1);
       CLEAR_SCREEN();
       EXIT_PROGRAM(EXIT_NORMAL);

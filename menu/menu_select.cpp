@@ -1,7 +1,5 @@
 #include "menu/menu_select.h"
 
-#include <cctype>
-
 #include "windows/windows.h"
 
 namespace menu {
@@ -9,13 +7,8 @@ namespace {
 
 constexpr int kMarkColumn = 24;  // inside the brackets
 
-void put_mark(const MenuLayout& layout,
-              int selection,
-              const char* mark,
-              int attribute) {
-  WINDOW_XY(0, layout.rows[selection], kMarkColumn);
-  WINDOW_PUTS(0, mark, attribute);
-}
+// The menu makes window 4 for the page and releases it again.
+constexpr HelpViewer kMenuHelpViewer{FRAME_SINGLE, false, true};
 
 }  // namespace
 
@@ -25,50 +18,17 @@ void MENU_HELP(const HelpBuffer& help) {
 
 int MENU_SELECT(int key_row, const HelpBuffer& help, const MenuLayout& layout) {
   WINDOW_XY(0, key_row + 1, 0);
-  WINDOW_PUTS(0, "                              \n", 7);
-  WINDOW_PUTS(0, " <ESC> EXIT :  <F1> HELP      \n", 7);
-  int selection = 0;
-  put_mark(layout, selection, "X", 3);
-  for (;;) {
-    int key = WINDOW_GETCHE(0);
-    put_mark(layout, selection, " ", 7);
-    int c = keys::character(key);
-    if (c != 0) {
-      int p = CHAR_POS(layout.letters, std::tolower(c));
-      if (p != 0) {
-        return p - 1;
-      }
-      if (c == keys::kEnter) {
-        return selection;
-      }
-      if (c == keys::kEsc) {
-        return -99;
-      }
-      if (c == keys::kSpace) {
-        ++selection;
-      }
-    } else {
-      switch (keys::scan_code(key)) {
-        case keys::kF1:
-          MENU_HELP(help);
-          break;
-        case keys::kUp:
-          --selection;
-          break;
-        case keys::kDown:
-          ++selection;
-          break;
-        default:
-          break;
-      }
-    }
-    if (selection == layout.count) {
-      selection = 0;
-    } else if (selection < 0) {
-      selection = layout.count - 1;
-    }
-    put_mark(layout, selection, "X", 3);
-  }
+  WINDOW_PUTS(0, "                              \n", attr::kNormal);
+  WINDOW_PUTS(0, " <ESC> EXIT :  <F1> HELP      \n", attr::kNormal);
+  MarkSelector s;
+  s.window = win::kFrame;
+  s.rows.assign(layout.rows, layout.rows + layout.count);
+  s.cols.assign(layout.count, kMarkColumn);
+  s.letters = layout.letters;
+  s.keys = {{keys::kF1, [&help] { MENU_HELP(help); }},
+            {keys::kUp, {}, -1},
+            {keys::kDown, {}, +1}};
+  return SELECT_MARK(s, 0);
 }
 
 }  // namespace menu

@@ -7,7 +7,7 @@
 namespace menu {
 
 // Writes the key lines below key_row and lets the student choose. Returns
-// the selection index (0 to layout.count - 1), or -99 on Esc.
+// the selection index (0 to layout.count - 1), or kStepQuit (-99) on Esc.
 int MENU_SELECT(int key_row, const HelpBuffer& help, const MenuLayout& layout);
 
 // Page 0 of the menu's help file over the menu until the Space bar; window 4

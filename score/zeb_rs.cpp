@@ -14,6 +14,11 @@ namespace score {
 namespace {
 
 constexpr const char* kHelpFileName = "zeb_rs.hlp";
+constexpr HelpViewer kScoreHelpViewer{FRAME_SINGLE, true, false};
+// Line 2's seconds apart, line 3's as the seconds left, and the answers.
+constexpr ScoreFields kScoreFields{
+    {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr, nullptr},
+    true};
 
 std::unique_ptr<HelpBuffer> help;
 
@@ -47,7 +52,7 @@ void run() {
   make_windows();
   DISPLAY_WINDOW(0, FRAME_SINGLE);
   HELP_FILE(*help, kHelpFileName);
-  READ_SCORES(record, ScoreReader::kScore);
+  READ_SCORES(record, kScoreFields);
   READ_ANALYSIS(analysis);
   SHOW_HELP_PAGE(*help, 0, kScoreHelpViewer);
 

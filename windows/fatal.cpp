@@ -26,6 +26,7 @@ const char* const kMessages[] = {
 };
 
 PrinterWait printer_wait = nullptr;
+FatalHook fatal_hook = nullptr;
 
 }  // namespace
 
@@ -36,7 +37,15 @@ const char* error_message(int code) {
   return kMessages[code];
 }
 
+void set_fatal_hook(FatalHook hook) {
+  fatal_hook = hook;
+}
+
 void FATAL(int code, const char* context) {
+  if (FatalHook hook = fatal_hook) {
+    fatal_hook = nullptr;
+    hook();
+  }
   CLEAR_SCREEN();
   platform::Backend& backend = platform::backend();
   backend.leave_screen();

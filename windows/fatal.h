@@ -25,6 +25,13 @@ const char* error_message(int code);
 // Blanks the screen, lists the error 23 times and ends with EXIT_FATAL.
 [[noreturn]] void FATAL(int code, const char* context);
 
+// Work that must happen before a FATAL listing ends the program, such as
+// saving a sitting's answers. FATAL takes the hook off before it calls it,
+// so a FATAL inside the hook lists its own error and ends. A program run
+// starts with none (reset_windows).
+using FatalHook = void (*)();
+void set_fatal_hook(FatalHook hook);
+
 // Ends the program with the exit code, restoring the terminal.
 [[noreturn]] void EXIT_PROGRAM(int code);
 

@@ -190,4 +190,6 @@ void reset_windows() {
     free_buffer(w);
     w = WINDOW{};
   }
+  // A hook of an earlier run in the same process must not act for this one.
+  set_fatal_hook(nullptr);
 }

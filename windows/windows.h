@@ -3,7 +3,9 @@
 
 #include "windows/fatal.h"
 #include "windows/keys.h"
+#include "windows/mark_selector.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 #include "windows/window_keys.h"
 #include "windows/window_table.h"
 #include "windows/window_text.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/pty.h"
+#include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 std::string score_file(const std::string& name, int status) {
-  return name + "\r\n1500\r\n1500\r\n" + std::to_string(status) + "\r\n99\r\n" +
-         std::string(40, '0');
+  return testing_support::score_file_text({"", 1500, status, 99, name});
 }
 
 int count_of(const std::string& text, const std::string& part) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/pty.h"
+#include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace e2e {
@@ -20,24 +21,10 @@ constexpr char kFakeTimeLibrary[] =
     "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 constexpr char kInstructions[] = "ZEB READING  -  TEST MODE";
 
-std::string score_file(const std::string& answers, int seconds) {
-  char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%04d\r\n%04d\r\n1\r\n99\r\n", seconds,
-                seconds);
-  return "Pat Doe\r\n" + std::string(numbers) + answers +
-         std::string(40 - answers.size(), '0');
-}
+using testing_support::score_lines;
 
-// The six lines of a score file, the answer line last.
-std::vector<std::string> score_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  for (size_t end; (end = text.find("\r\n", pos)) != std::string::npos;
-       pos = end + 2) {
-    lines.push_back(text.substr(pos, end - pos));
-  }
-  lines.push_back(text.substr(pos));
-  return lines;
+std::string score_file(const std::string& answers, int seconds) {
+  return testing_support::score_file_text({answers, seconds, 1, 99, "Pat Doe"});
 }
 
 // The seconds the clock line shows, or -1 when it shows none.

@@ -31,10 +31,20 @@ std::string dos(const std::string& text) {
 const std::string kCleared =
     dos("Ann Lee\n2100\n2100\n0\n99\n") + std::string(40, '0');
 
+// The fields the reading programs keep.
+constexpr ScoreFields kSittingFields{
+    {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
+     &ScoreRecord::status, &ScoreRecord::reserved},
+    true};
+constexpr ScoreFields kMenuFields{
+    {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    false};
+constexpr ScoreFields kAnswersOnly{{nullptr, nullptr, nullptr, nullptr}, true};
+
 struct ReadCase {
   const char* what;
   std::string file;
-  ScoreReader reader;
+  ScoreFields reader;
   std::string name;
   int seconds, status, reserved;
   std::string answers;  // codes as digits
@@ -79,41 +89,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table,
     ReadScores,
     ::testing::Values(
-        ReadCase{"cleared file, CR LF", kCleared, ScoreReader::kTest,
-                 "Ann Lee\n", 2100, 0, 99, k40},
+        ReadCase{"cleared file, CR LF", kCleared, kSittingFields, "Ann Lee\n",
+                 2100, 0, 99, k40},
         ReadCase{"LF only reads alike", "Ann Lee\n2100\n2100\n0\n99\n" + k40,
-                 ScoreReader::kTest, "Ann Lee\n", 2100, 0, 99, k40},
+                 kSittingFields, "Ann Lee\n", 2100, 0, 99, k40},
         ReadCase{"22-character name keeps its newline",
                  dos("ABCDEFGHIJKLMNOPQRSTUV\n0754\n0754\n1\n99\n") +
                      "1234912349" + std::string(30, '0'),
-                 ScoreReader::kTest, "ABCDEFGHIJKLMNOPQRSTUV\n", 754, 1, 99,
+                 kSittingFields, "ABCDEFGHIJKLMNOPQRSTUV\n", 754, 1, 99,
                  "1234912349" + std::string(30, '0')},
         ReadCase{"long name line: the rest is skipped",
                  dos("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n0100\n0100\n1\n99\n") +
                      "2" + std::string(39, '0'),
-                 ScoreReader::kTest, "ABCDEFGHIJKLMNOPQRSTUVW", 100, 1, 99,
+                 kSittingFields, "ABCDEFGHIJKLMNOPQRSTUVW", 100, 1, 99,
                  "2" + std::string(39, '0')},
         ReadCase{"lines 2 and 3 differ: line 3 wins",
-                 dos("Bo\n1000\n0900\n1\n99\n") + k40, ScoreReader::kTest,
-                 "Bo\n", 900, 1, 99, k40},
+                 dos("Bo\n1000\n0900\n1\n99\n") + k40, kSittingFields, "Bo\n",
+                 900, 1, 99, k40},
         ReadCase{"short answer line leaves the rest at 0",
-                 dos("Bo\n1000\n1000\n1\n99\n") + "12", ScoreReader::kTutorial,
-                 "Bo\n", 1000, 1, 99, "12" + std::string(38, '0')},
+                 dos("Bo\n1000\n1000\n1\n99\n") + "12", kSittingFields, "Bo\n",
+                 1000, 1, 99, "12" + std::string(38, '0')},
         ReadCase{
             "non-digits read as 0, a 41st character is ignored",
             dos("Bo\n1000\n1000\n1\n99\n") + "1x3" + std::string(37, '4') + "7",
-            ScoreReader::kTest, "Bo\n", 1000, 1, 99,
-            "103" + std::string(37, '4')},
+            kSittingFields, "Bo\n", 1000, 1, 99, "103" + std::string(37, '4')},
         ReadCase{"a number that does not parse leaves its field and the rest; "
                  "the answers are read from where it stopped",
-                 dos("Bo\n1000\nabc\n4\n99\n") + k40, ScoreReader::kTest,
-                 "Bo\n", 1000, -1, -1, "00040990" + std::string(32, '0')},
+                 dos("Bo\n1000\nabc\n4\n99\n") + k40, kSittingFields, "Bo\n",
+                 1000, -1, -1, "00040990" + std::string(32, '0')},
         ReadCase{"menu keeps name and status only",
-                 dos("Cy\n0500\n0500\n4\n99\n") + "1111", ScoreReader::kMenu,
-                 "Cy\n", -1, 4, -1, k40},
+                 dos("Cy\n0500\n0500\n4\n99\n") + "1111", kMenuFields, "Cy\n",
+                 -1, 4, -1, k40},
         ReadCase{"explanation reader keeps name and answers",
-                 dos("Cy\n0500\n0500\n4\n99\n") + "1111", ScoreReader::kExplain,
-                 "Cy\n", -1, -1, -1, "1111" + std::string(36, '0')}));
+                 dos("Cy\n0500\n0500\n4\n99\n") + "1111", kAnswersOnly, "Cy\n",
+                 -1, -1, -1, "1111" + std::string(36, '0')}));
 
 int fatal_of(const std::function<void()>& code,
              platform::MemoryBackend& m,
@@ -128,15 +137,13 @@ TEST(ReadScoresErrors, MissingFileIsCode7EmptyFileCode8) {
   TempDir dir;
   ScoreRecord r{};
   std::string line;
-  EXPECT_EQ(
-      fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen, &line),
-      EXIT_FATAL);
+  EXPECT_EQ(fatal_of([&] { READ_SCORES(r, kMenuFields); }, screen, &line),
+            EXIT_FATAL);
   EXPECT_EQ(line, "ERROR : can't open file READ_SCORES\n");
   dir.write(kScoreFileName, "");
   screen.out.clear();
-  EXPECT_EQ(
-      fatal_of([&] { READ_SCORES(r, ScoreReader::kMenu); }, screen, &line),
-      EXIT_FATAL);
+  EXPECT_EQ(fatal_of([&] { READ_SCORES(r, kMenuFields); }, screen, &line),
+            EXIT_FATAL);
   EXPECT_EQ(line, "ERROR : I/O error READ_SCORES\n");
 }
 
@@ -161,7 +168,7 @@ TEST(WriteScores, RoundTripKeepsNameReservedAndAnswers) {
   dir.write(kScoreFileName, dos("ABCDEFGHIJKLMNOPQRSTUV\n1000\n0900\n1\n99\n") +
                                 "12349" + std::string(35, '0'));
   ScoreRecord r{};
-  READ_SCORES(r, ScoreReader::kTest);
+  READ_SCORES(r, kSittingFields);
   WRITE_SCORES(r);
   EXPECT_EQ(dir.read(kScoreFileName),
             dos("ABCDEFGHIJKLMNOPQRSTUV\n0900\n0900\n1\n99\n") + "12349" +
@@ -174,7 +181,7 @@ TEST(WriteScores, NameThatFilledTheFieldStillEndsItsLine) {
   ScoreRecord r = cleared_record("ABCDEFGHIJKLMNOPQRSTUVW");
   WRITE_SCORES(r);
   ScoreRecord back{};
-  READ_SCORES(back, ScoreReader::kTest);
+  READ_SCORES(back, kSittingFields);
   EXPECT_EQ(std::string(back.name), "ABCDEFGHIJKLMNOPQRSTUVW");
   EXPECT_EQ(back.seconds_left, 2100);
   EXPECT_EQ(back.reserved, 99);

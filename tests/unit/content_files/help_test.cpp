@@ -11,6 +11,13 @@ using content_test::ContentTest;
 using content_test::join;
 using content_test::numbered;
 
+// The viewers of the programs: reverse frame with or without F9, the score
+// program's single frame with F9, the menu's window made for each page.
+constexpr HelpViewer kTestHelpViewer{3, false, false};
+constexpr HelpViewer kTutorialHelpViewer{3, true, false};
+constexpr HelpViewer kScoreHelpViewer{1, true, false};
+constexpr HelpViewer kMenuHelpViewer{1, false, true};
+
 // A page table of nine first and nine last lines.
 std::string page_table(const std::vector<int>& first,
                        const std::vector<int>& last) {

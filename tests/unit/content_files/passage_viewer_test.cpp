@@ -235,12 +235,12 @@ TEST_P(PassageKeys, WritesTheHintAtTheProgramsPlace) {
 
 const std::string kHint = "PASSAGE| Line <\x18> <\x19>, Full <Home>";
 
-INSTANTIATE_TEST_SUITE_P(Table,
-                         PassageKeys,
-                         ::testing::Values(KeysCase{kTestPassageKeys, kHint},
-                                           KeysCase{kExplainPassageKeys, kHint},
-                                           KeysCase{kTutorialPassageKeys,
-                                                    ":  " + kHint}));
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    PassageKeys,
+    ::testing::Values(KeysCase{{23, 34, "PASSAGE| Line"}, kHint},
+                      KeysCase{{24, 32, "PASSAGE| Line"}, kHint},
+                      KeysCase{{24, 41, ":  PASSAGE| Line"}, ":  " + kHint}));
 
 TEST(PassageKeysText, IsThirtyFourCharacters) {
   EXPECT_EQ(kHint.size(), 34u);

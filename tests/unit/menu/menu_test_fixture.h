@@ -9,6 +9,7 @@
 #include "content/score_file.h"
 #include "menu/menu.h"
 #include "platform/memory_backend.h"
+#include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
@@ -16,8 +17,7 @@ namespace menu_test {
 
 // A score file as the writers leave it, with the given name and status.
 inline std::string score_file(const std::string& name, int status) {
-  return name + "\r\n1500\r\n1500\r\n" + std::to_string(status) + "\r\n99\r\n" +
-         std::string(40, '0');
+  return testing_support::score_file_text({"", 1500, status, 99, name});
 }
 
 // Screen position of an option's line and of the mark inside its brackets.

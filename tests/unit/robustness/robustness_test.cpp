@@ -11,7 +11,8 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "score/zeb_rs.h"
-#include "test/zeb_r.h"
+#include "test_mode/zeb_r.h"
+#include "tests/support/content_files.h"
 #include "tests/unit/robustness/fuzz_case.h"
 #include "windows/keys.h"
 
@@ -61,8 +62,7 @@ const ProgramUnderTest kPrograms[] = {
      {keys::kSpace, scan(keys::kPgUp), scan(keys::kPgDn)}},
     {"zeb_r",
      test_mode::run,
-     {"zeb_r.hlp", "zebr01.dat", "zebr02.dat", "zebr03.dat", "zebr04.dat",
-      "zebr01.p1", "zebr02.p1", "zebr03.p1", "zebr04.p1"},
+     testing_support::question_program_files("zeb_r.hlp"),
      true,
      true,
      false,

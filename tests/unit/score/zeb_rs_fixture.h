@@ -9,6 +9,7 @@
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
 #include "score/zeb_rs.h"
+#include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
@@ -44,7 +45,7 @@ inline std::string answers_right_at(const std::string& right) {
 
 inline std::string score_file(const std::string& name,
                               const std::string& answers) {
-  return name + "\r\n0754\r\n0754\r\n4\r\n99\r\n" + answers;
+  return testing_support::score_file_text({answers, 754, 4, 99, name, false});
 }
 
 inline std::string analysis_file(const std::string& key,

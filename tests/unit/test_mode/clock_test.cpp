@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "test/clock.h"
-#include "test/status_window.h"
+#include "test_mode/clock.h"
+#include "test_mode/status_window.h"
 #include "tests/unit/test_mode/test_mode_fixture.h"
 
 namespace test_mode_testing {
@@ -57,7 +57,7 @@ TEST_F(Clock, AnIdleMinuteCountsDownSixtySeconds) {
   // so the scripts here let the keys come half a second later.
   start().wait_ms(60'500);
   run_until_waiting();
-  EXPECT_EQ(test_mode::state.score.seconds_left, 2040);
+  EXPECT_EQ(question::sitting.score.seconds_left, 2040);
   EXPECT_EQ(clock_text(), "TIME LEFT: 34:00");
 }
 
@@ -144,7 +144,7 @@ TEST_F(Clock, F8CountsTwoDigitsRightAligned) {
 
 TEST_F(Clock, LoadTimeIsGivenBack) {
   test_mode::reset_clock();
-  test_mode::state.score.seconds_left = 100;
+  question::sitting.score.seconds_left = 100;
   test_mode::start_clock();
   int64_t deadline = test_mode::test_clock.deadline;
   EXPECT_EQ(deadline, platform::now_seconds() + 100);

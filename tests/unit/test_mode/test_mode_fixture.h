@@ -3,7 +3,6 @@
 // for the test.
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,8 +11,10 @@
 
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
-#include "test/test_state.h"
-#include "test/zeb_r.h"
+#include "question/sitting.h"
+#include "test_mode/zeb_r.h"
+#include "tests/support/content_files.h"
+#include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
@@ -31,45 +32,24 @@ inline int scan(int code) {
   return platform::scan_key(code);
 }
 
+using testing_support::parse_scores;
+using testing_support::WrittenScores;
+
 // A score file as the programs write it.
 inline std::string score_file(const std::string& answers,
                               int seconds = 2100,
                               int status = 1,
                               int reserved = 99,
                               const std::string& name = "Test Student") {
-  std::string codes = answers + std::string(40 - answers.size(), '0');
-  char numbers[80];
-  std::snprintf(numbers, sizeof numbers, "%04d\r\n%04d\r\n%d\r\n%02d\r\n",
-                seconds, seconds, status, reserved);
-  return name + "\r\n" + numbers + codes;
-}
-
-// The written score file, line by line.
-struct WrittenScores {
-  std::string name, line2, line3, status, reserved, answers;
-};
-
-inline WrittenScores parse_scores(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  for (int i = 0; i < 5; ++i) {
-    size_t end = text.find("\r\n", pos);
-    if (end == std::string::npos) {
-      break;
-    }
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  lines.resize(5);
-  return {lines[0], lines[1], lines[2], lines[3], lines[4], text.substr(pos)};
+  return testing_support::score_file_text(
+      {answers, seconds, status, reserved, name});
 }
 
 class TestModeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name :
-         {"zeb_r.hlp", "zebr01.dat", "zebr02.dat", "zebr03.dat", "zebr04.dat",
-          "zebr01.p1", "zebr02.p1", "zebr03.p1", "zebr04.p1"}) {
+    for (const std::string& name :
+         testing_support::question_program_files("zeb_r.hlp")) {
       dir.copy_data(name);
     }
     write_scores(score_file(""));
@@ -117,7 +97,7 @@ class TestModeFixture : public ::testing::Test {
     return screen.text_at(kStripRow + row, kStripCol, kStripWidth);
   }
   int16_t answer(int question) const {
-    return test_mode::state.score.answers[question - 1];
+    return question::sitting.score.answers[question - 1];
   }
 
   platform::MemoryBackend screen;

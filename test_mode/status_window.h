@@ -25,4 +25,8 @@ AnswerCounts count_answers(const ScoreRecord& record);
 // the score file and ends the program instead.
 void SHOW_STATUS(int mode, const char* text);
 
+// F8: the status window with the time left at the latest poll and the
+// counts.
+void show_time_status();
+
 }  // namespace test_mode

@@ -1,8 +1,10 @@
-#include "test/status_window.h"
+#include "test_mode/status_window.h"
 
 #include <cstdio>
 
-#include "test/test_state.h"
+#include "question/sitting.h"
+#include "test_mode/clock.h"
+#include "test_mode/scores.h"
 #include "windows/windows.h"
 
 namespace test_mode {
@@ -55,8 +57,8 @@ AnswerCounts count_answers(const ScoreRecord& record) {
 }
 
 void SHOW_STATUS(int mode, const char* text) {
-  AnswerCounts counts = count_answers(state.score);
-  DISPLAY_WINDOW(6, FRAME_DOUBLE);
+  AnswerCounts counts = count_answers(question::sitting.score);
+  DISPLAY_WINDOW(win::kStatus, FRAME_DOUBLE);
   if (mode == kStatusTime) {
     WINDOW_XY(6, 1, 17);
     WINDOW_PUTS(6, text, 12);
@@ -80,7 +82,15 @@ void SHOW_STATUS(int mode, const char* text) {
     WINDOW_PUTS(6, "<SPACE BAR> CONTINUE", 7);
     wait_for_space();
   }
-  CLOSE_WINDOW(6, 0);
+  CLOSE_WINDOW(win::kStatus, 0);
+}
+
+void show_time_status() {
+  int16_t& seconds = question::sitting.score.seconds_left;
+  seconds = static_cast<int16_t>(seconds_at_poll());
+  char text[kClockTextSize];
+  format_clock(text, seconds);
+  SHOW_STATUS(kStatusTime, text);
 }
 
 }  // namespace test_mode

@@ -23,16 +23,16 @@ constexpr int kClockTextSize = 40;
 void reset_clock();
 // deadline = now + seconds left.
 void start_clock();
-// Runs the work and moves the deadline on by the seconds it took.
+// Runs the work and moves the deadline on by the seconds it took (a
+// question file's load time goes back to the student).
 void give_back_time(const std::function<void()>& work);
-// Loads the question file of the passage index, its load time given back.
-void load_question_file(int passage);
 
 // "TIME LEFT: mm:ss" and a newline, for the seconds.
 void format_clock(char* text, int seconds);
 
-// One poll: brings seconds left up to date and draws the clock; when the
-// deadline has passed it ends the test ("-TIME EXPIRED-") and returns true.
+// One poll: brings seconds left up to date and draws the clock; true when
+// the deadline has passed (expired is then set, and the seconds of the poll
+// before stay as they were). The driver acts on it.
 bool clock_poll();
 // Polls once a second, on the change of the second, until a key is
 // waiting; false when the test time ran out first.
@@ -40,8 +40,8 @@ bool clock_until_key();
 
 // F7: hides the clock or lets the next poll draw it again.
 void toggle_clock();
-// F8: the status window with the time left and the counts.
-void show_time_status();
+// Seconds left at the latest poll.
+int seconds_at_poll();
 
 // Brings seconds left to this moment, for an end that no poll saw coming;
 // past the deadline the time counts as expired with nothing left.

@@ -1,16 +1,22 @@
-#include "test/clock.h"
+#include "test_mode/clock.h"
 
 #include <cstdio>
 
-#include "content/question_file.h"
 #include "platform/platform.h"
-#include "test/status_window.h"
-#include "test/test_state.h"
+#include "question/sitting.h"
 #include "windows/windows.h"
 
 namespace test_mode {
 
 TestClock test_clock;
+
+namespace {
+
+int16_t& seconds_left() {
+  return question::sitting.score.seconds_left;
+}
+
+}  // namespace
 
 void reset_clock() {
   test_clock = TestClock{0, 0, 1, 0};
@@ -18,18 +24,13 @@ void reset_clock() {
 
 void start_clock() {
   test_clock.now = platform::now_seconds();
-  test_clock.deadline = test_clock.now + state.score.seconds_left;
+  test_clock.deadline = test_clock.now + seconds_left();
 }
 
 void give_back_time(const std::function<void()>& work) {
   int64_t started = platform::now_seconds();
   work();
   test_clock.deadline += platform::now_seconds() - started;
-}
-
-void load_question_file(int passage) {
-  give_back_time(
-      [passage] { READ_FILE(*state.questions, question_file_name(passage)); });
 }
 
 void format_clock(char* text, int seconds) {
@@ -41,18 +42,14 @@ bool clock_poll() {
   test_clock.now = platform::now_seconds();
   if (test_clock.now > test_clock.deadline) {
     test_clock.expired = 1;
-    // The seconds of the poll before stay as they were.
-    save_scores();
-    SHOW_STATUS(kStatusTimeExpired, "");
     return true;
   }
-  state.score.seconds_left =
-      static_cast<int16_t>(test_clock.deadline - test_clock.now);
+  seconds_left() = static_cast<int16_t>(test_clock.deadline - test_clock.now);
   if (test_clock.shown == 1) {
     char text[kClockTextSize];
-    format_clock(text, state.score.seconds_left);
-    WINDOW_XY(0, kClockRow, kClockCol);
-    WINDOW_PUTS(0, text, 12);
+    format_clock(text, seconds_left());
+    WINDOW_XY(win::kFrame, kClockRow, kClockCol);
+    WINDOW_PUTS(win::kFrame, text, attr::kLightRed);
   }
   return false;
 }
@@ -85,26 +82,22 @@ bool clock_until_key() {
 void toggle_clock() {
   test_clock.shown = static_cast<int16_t>(-test_clock.shown);
   if (test_clock.shown < 0) {
-    WINDOW_XY(0, kClockRow, kClockCol);
-    WINDOW_PUTS(0, "                ", 7);
+    WINDOW_XY(win::kFrame, kClockRow, kClockCol);
+    WINDOW_PUTS(win::kFrame, "                ", attr::kNormal);
   }
 }
 
-void show_time_status() {
-  state.score.seconds_left =
-      static_cast<int16_t>(test_clock.deadline - test_clock.now);
-  char text[kClockTextSize];
-  format_clock(text, state.score.seconds_left);
-  SHOW_STATUS(kStatusTime, text);
+int seconds_at_poll() {
+  return static_cast<int>(test_clock.deadline - test_clock.now);
 }
 
 void settle_clock() {
   int64_t now = platform::now_seconds();
   if (now > test_clock.deadline) {
     test_clock.expired = 1;
-    state.score.seconds_left = 0;
+    seconds_left() = 0;
   } else {
-    state.score.seconds_left = static_cast<int16_t>(test_clock.deadline - now);
+    seconds_left() = static_cast<int16_t>(test_clock.deadline - now);
   }
 }
 

@@ -1,0 +1,79 @@
+#include "question/sitting.h"
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "windows/windows.h"
+
+namespace question {
+
+Sitting sitting;
+
+namespace {
+
+// The three content buffers, allocated for each run and kept to its end.
+struct Buffers {
+  QuestionBuffer questions;
+  HelpBuffer help{kHelpLines};
+  PassageBuffer passage;
+};
+std::unique_ptr<Buffers> buffers;
+
+}  // namespace
+
+void make_question_windows() {
+  for (const WindowSpec& w : sitting.program->windows) {
+    MAKE_WINDOW(w.number, w.title, w.top_row, w.left_col, w.bottom_row,
+                w.right_col, w.framed);
+  }
+}
+
+void draw_question_frame() {
+  const QuestionProgram& p = *sitting.program;
+  DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
+  DISPLAY_WINDOW(win::kQuestion, FRAME_SINGLE);
+  SCREEN_PUTS(24, 0, p.key_line, attr::kNormal);
+  DISPLAY_WINDOW(win::kStrip, FRAME_SINGLE);
+  WINDOW_XY(win::kFrame, 22, 0);
+  WINDOW_PUTS(win::kFrame, p.bracket_line, attr::kNormal);
+  SHOW_PASSAGE_KEYS(p.passage_keys);
+}
+
+void open_sitting(const QuestionProgram& program) {
+  // Until the question loop, a stop signal ends the program as it would.
+  platform::set_stop_action(nullptr);
+  reset_windows();
+  mark_state = 0;
+  if (program.sets_text_mode) {
+    SET_VIDEO_MODE(3);
+  }
+  SET_CURSOR_SHAPE(0, 0);
+  int mode = GET_VIDEO_MODE();
+  if (mode != 2 && mode != 3 && mode != 7) {
+    FATAL(ERR_VIDEO_MODE, "MAIN");
+  }
+  sitting = Sitting{};
+  sitting.program = &program;
+  passage_strip = PassageStrip{};
+  // The inside of the passage strip, which the arrow keys scroll.
+  scroll_top = 3;
+  scroll_left = 4;
+  scroll_bottom = 8;
+  scroll_right = 74;
+
+  buffers.reset();
+  buffers = std::make_unique<Buffers>();
+  sitting.questions = &buffers->questions;
+  sitting.help = &buffers->help;
+  sitting.passage = &buffers->passage;
+
+  CLEAR_SCREEN();
+  SET_CURSOR(0, 0);
+  make_question_windows();
+  draw_question_frame();
+
+  HELP_FILE(*sitting.help, program.help_file);
+  READ_SCORES(sitting.score, program.score_fields);
+}
+
+}  // namespace question
