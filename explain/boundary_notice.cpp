@@ -1,11 +1,10 @@
 #include "explain/boundary_notice.h"
 
+#include "explain/settings.h"
 #include "windows/windows.h"
 
 namespace explain_mode {
 namespace {
-
-constexpr int kNoticeWindow = 3;
 
 const char* notice_text(int notice) {
   return notice == kNoticeFirstQuestion ? "                 -FIRST QUESTION- "
@@ -15,16 +14,17 @@ const char* notice_text(int notice) {
 }  // namespace
 
 int BOUNDARY_NOTICE(int notice) {
-  DISPLAY_WINDOW(kNoticeWindow, FRAME_SINGLE);
-  WINDOW_XY(kNoticeWindow, 1, 0);
-  WINDOW_PUTS(kNoticeWindow, notice_text(notice), 12);
-  WINDOW_XY(kNoticeWindow, 5, 9);
-  WINDOW_PUTS(kNoticeWindow, "<SPACE BAR> CONTINUE : <ESC> EXIT", 7);
+  DISPLAY_WINDOW(explain_win::kNotice, FRAME_SINGLE);
+  WINDOW_XY(explain_win::kNotice, 1, 0);
+  WINDOW_PUTS(explain_win::kNotice, notice_text(notice), attr::kLightRed);
+  WINDOW_XY(explain_win::kNotice, 5, 9);
+  WINDOW_PUTS(explain_win::kNotice, "<SPACE BAR> CONTINUE : <ESC> EXIT",
+              attr::kNormal);
   int c;
   do {
-    c = keys::character(WINDOW_GETCHE(0));
+    c = keys::character(WINDOW_GETCHE(win::kFrame));
   } while (c != keys::kEsc && c != keys::kSpace);
-  CLOSE_WINDOW(kNoticeWindow, 0);
+  CLOSE_WINDOW(explain_win::kNotice, 0);
   return c;
 }
 

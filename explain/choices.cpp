@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "explain/state.h"
+#include "explain/settings.h"
+#include "question/sitting.h"
 #include "windows/windows.h"
 
 namespace explain_mode {
@@ -11,8 +12,6 @@ ExplanationWindow explanation_window;
 
 namespace {
 
-constexpr int kChoiceWindow = 5;
-constexpr int kExplainWindow = 2;
 constexpr int kExplainBottom = 19;
 constexpr int kRowsAboveBottom = kExplainBottom - 1;
 
@@ -28,47 +27,49 @@ void write_part(const char* header,
                 int attribute) {
   char line[40];
   std::snprintf(line, sizeof line, "%s %s\n", header, choice_text(index));
-  WINDOW_PUTS(kExplainWindow, line, 7);
+  WINDOW_PUTS(win::kExplanation, line, attr::kNormal);
   for (int i = 0; i < block.lines; ++i) {
-    WINDOW_PUTS(kExplainWindow, state.questions->line(block.first + i),
-                attribute);
+    WINDOW_PUTS(win::kExplanation,
+                question::sitting.questions->line(block.first + i), attribute);
   }
 }
 
 }  // namespace
 
 void SHOW_CHOICES(const QuestionRecord& record, int chosen) {
-  CLEAR_WINDOW(kChoiceWindow);
+  CLEAR_WINDOW(explain_win::kChoices);
   int best = choice_index(record.letter_set, record.best);
   int mine = choice_index(record.letter_set, chosen);
-  put(1, record.choice_row[record.best - 1], 0, mark_text(best), 112);
-  int colour = chosen == record.best ? 10 : 12;
-  put(kChoiceWindow, 0, mine == 0 ? 3 : 5, choice_text(mine), colour);
+  put(win::kQuestion, record.choice_row[record.best - 1], 0, mark_text(best),
+      attr::kReverse);
+  int colour = chosen == record.best ? attr::kLightGreen : attr::kLightRed;
+  put(explain_win::kChoices, 0, mine == 0 ? 3 : 5, choice_text(mine), colour);
   // Under the bar of the window's title.
-  put(kChoiceWindow, 0, 12, "|", 7);
-  put(kChoiceWindow, 0, 17, choice_text(best), colour);
+  put(explain_win::kChoices, 0, 12, "|", attr::kNormal);
+  put(explain_win::kChoices, 0, 17, choice_text(best), colour);
 }
 
 void OPEN_EXPLANATION(const QuestionRecord& record,
                       int chosen,
                       const ExplanationLayout& layout) {
   int top = kRowsAboveBottom - layout.rows;
-  MAKE_WINDOW(kExplainWindow, " EXPLANATION ", top, 3, kExplainBottom, 77, 1);
+  MAKE_WINDOW(win::kExplanation, " EXPLANATION ", top, 3, kExplainBottom, 77,
+              1);
   explanation_window.top_row = top;
-  DISPLAY_WINDOW(kExplainWindow, FRAME_DOUBLE);
-  CLEAR_WINDOW(kExplainWindow);
-  WINDOW_XY(kExplainWindow, 0, 0);
+  DISPLAY_WINDOW(win::kExplanation, FRAME_DOUBLE);
+  CLEAR_WINDOW(win::kExplanation);
+  WINDOW_XY(win::kExplanation, 0, 0);
   if (layout.differs) {
     write_part(" MY CHOICE:  ", choice_index(record.letter_set, chosen),
-               layout.chosen, 12);
+               layout.chosen, attr::kLightRed);
   }
   write_part(" BEST ANSWER:", choice_index(record.letter_set, record.best),
-             layout.best, 10);
+             layout.best, attr::kLightGreen);
   explanation_window.shown = true;
 }
 
 void CLOSE_EXPLANATION() {
-  CLOSE_WINDOW(kExplainWindow, 1);
+  CLOSE_WINDOW(win::kExplanation, 1);
   explanation_window.shown = false;
 }
 

@@ -1,12 +1,11 @@
 #include "explain/option_selection.h"
 
 #include "explain/review.h"
+#include "explain/settings.h"
 #include "windows/windows.h"
 
 namespace explain_mode {
 namespace {
-
-constexpr int kOptionWindow = 8;
 
 // A line of the selection and the extended key that chooses its value.
 struct Option {
@@ -30,8 +29,8 @@ constexpr Option kStartOptions[] = {
 };
 
 void put(int row, const char* text, int attribute) {
-  WINDOW_XY(kOptionWindow, row, 0);
-  WINDOW_PUTS(kOptionWindow, text, attribute);
+  WINDOW_XY(explain_win::kOptions, row, 0);
+  WINDOW_PUTS(explain_win::kOptions, text, attribute);
 }
 
 // Writes the lines and the exit line, then waits for one of the options'
@@ -39,11 +38,11 @@ void put(int row, const char* text, int attribute) {
 template <size_t N>
 int choose(const Option (&options)[N]) {
   for (const Option& option : options) {
-    put(option.row, option.line, 7);
+    put(option.row, option.line, attr::kNormal);
   }
-  put(12, "              <ESC> EXIT", 7);
+  put(12, "              <ESC> EXIT", attr::kNormal);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     if (keys::character(key) == keys::kEsc) {
       EXIT_PROGRAM(EXIT_NORMAL);
     }
@@ -61,19 +60,19 @@ int choose(const Option (&options)[N]) {
 }  // namespace
 
 void SELECT_EXAMINE() {
-  DISPLAY_WINDOW(kOptionWindow, FRAME_DOUBLE);
-  CLEAR_WINDOW(kOptionWindow);
+  DISPLAY_WINDOW(explain_win::kOptions, FRAME_DOUBLE);
+  CLEAR_WINDOW(explain_win::kOptions);
   if (review.direction == kSearchFoundNothing) {
-    put(11, "           NO MATCHES FOUND", 13);
+    put(11, "           NO MATCHES FOUND", attr::kLightMagenta);
     review.direction = 0;
   }
   review.mode = choose(kExamineOptions);
-  CLEAR_WINDOW(kOptionWindow);
+  CLEAR_WINDOW(explain_win::kOptions);
 }
 
 int SELECT_START() {
   int passage = choose(kStartOptions);
-  CLOSE_WINDOW(kOptionWindow, 0);
+  CLOSE_WINDOW(explain_win::kOptions, 0);
   return passage;
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "explain/examine.h"
+#include "windows/terms.h"
 
 namespace explain_mode {
 
 // Step codes between the question screen and the driver besides the shared
-// ones: Space, and a search that found no question in the whole test.
+// kStepQuit and kStepPrevious: Space, and a search that found no question in
+// the whole test.
 constexpr int kStepNext = -98;
 constexpr int kStepNoneIncorrect = -101;  // INCORRECT mode
 constexpr int kStepNoneCorrect = -102;    // CORRECT mode

@@ -5,8 +5,6 @@
 
 namespace explain_mode {
 
-constexpr const char* kHelpFileName = "zeb_rx.hlp";
-
 // The whole program; it ends through EXIT_PROGRAM or FATAL.
 [[noreturn]] void run();
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,12 @@ class ExplainFixture : public ::testing::Test {
     return "Test Student\r\n1234\r\n1234\r\n4\r\n99\r\n" + answers;
   }
   void write_folder() {
-    content_fixture::write_folder(
-        dir.path(), content_fixture::render_bytes(
-                        content_fixture::render_lines(model), model));
+    content_fixture::Lines lines = content_fixture::render_lines(model);
+    if (edit_lines) {
+      edit_lines(lines);
+    }
+    content_fixture::write_folder(dir.path(),
+                                  content_fixture::render_bytes(lines, model));
     dir.write(kScoreFileName, score_file());
   }
 
@@ -146,6 +150,8 @@ class ExplainFixture : public ::testing::Test {
   content_fixture::Model model;
   std::string answers = std::string(40, '0');
   std::vector<int> script;
+  // Changes to the rendered files, line by line.
+  std::function<void(content_fixture::Lines&)> edit_lines;
   platform::MemoryBackend screen;
   testing_support::TempDir dir;
 };
