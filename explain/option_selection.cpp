@@ -1,5 +1,7 @@
 #include "explain/option_selection.h"
 
+#include <cstddef>
+
 #include "explain/review.h"
 #include "explain/settings.h"
 #include "windows/windows.h"
