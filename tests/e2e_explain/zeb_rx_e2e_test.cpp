@@ -8,6 +8,7 @@
 #include "tests/e2e/pty.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
+#include "tests/unit/explain/explain_content.h"
 
 namespace e2e {
 namespace {
@@ -21,6 +22,7 @@ class ExplainFromMenu : public testing::Test {
  protected:
   void SetUp() override {
     model = content_fixture::good_model();
+    explain_testing::use_own_texts(model);
     // Every answer the best one but questions 13 (a wrong choice) and 16
     // (skipped).
     for (int k = 1; k <= 4; ++k) {

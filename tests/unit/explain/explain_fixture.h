@@ -16,6 +16,7 @@
 #include "platform/memory_backend.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
+#include "tests/unit/explain/explain_content.h"
 #include "windows/windows.h"
 
 namespace explain_testing {
@@ -37,7 +38,10 @@ inline int scan(int code) {
 
 class ExplainFixture : public ::testing::Test {
  protected:
-  void SetUp() override { model = content_fixture::good_model(); }
+  void SetUp() override {
+    model = content_fixture::good_model();
+    use_own_texts(model);
+  }
   void TearDown() override { reset_windows(); }
 
   Record& record(int question) {

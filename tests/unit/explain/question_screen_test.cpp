@@ -12,6 +12,8 @@ using QuestionScreen = ExplainFixture;
 
 TEST_F(QuestionScreen, DrawsTheHeaderTheTextAndTheKeyLines) {
   answers = all_correct();
+  record(1).text[0] = "Stem line 1 of question 1?";
+  record(1).topic = 1;
   begin(keys::kF1, keys::kF1);
   run_until_waiting();
   EXPECT_EQ(screen.text_at(0, 22, 34), " ZEB READING - [Explanation Mode] ");
@@ -267,7 +269,7 @@ TEST_F(QuestionScreen, F1ShowsHelpPage1AndHomeTheFullPassage) {
   EXPECT_EQ(screen.attr_at(3, 4), 112);
   press(keys::kSpace).press_scan(keys::kHome);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(4, 5, 15), "80  PROSE FICTI");
+  EXPECT_EQ(screen.text_at(4, 5, 15), "80  Fixture pas");
   EXPECT_EQ(screen.attr_at(3, 4), 7);
   press_scan(keys::kEnd).press_scan(keys::kF5);
   run_until_waiting();
