@@ -45,6 +45,9 @@ struct QuestionProgram {
   // Wraps every question-file load (a test clock gives the time back);
   // empty: the load runs as it is.
   std::function<void(const std::function<void()>& load)> around_load;
+
+  // Start-up reads the score file before the help file (Explanation Mode).
+  bool reads_scores_first = false;
 };
 
 }  // namespace question

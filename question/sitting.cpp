@@ -72,8 +72,13 @@ void open_sitting(const QuestionProgram& program) {
   make_question_windows();
   draw_question_frame();
 
+  if (program.reads_scores_first) {
+    READ_SCORES(sitting.score, program.score_fields);
+  }
   HELP_FILE(*sitting.help, program.help_file);
-  READ_SCORES(sitting.score, program.score_fields);
+  if (!program.reads_scores_first) {
+    READ_SCORES(sitting.score, program.score_fields);
+  }
 }
 
 }  // namespace question

@@ -23,7 +23,8 @@ extern Sitting sitting;
 // Start-up: no stop action or fatal hook yet, fresh windows, cursor and
 // video check (FATAL 5 "MAIN"), the passage strip and its scroll region,
 // the buffers (FATAL 4 "MAIN"), the blank screen with the program's windows
-// and frame, then its help file and the score file.
+// and frame, then its help file and the score file (or the other way round,
+// as the program says).
 void open_sitting(const QuestionProgram& program);
 
 // The program's windows made, then the frame drawn: windows 0, 1 and 7, the

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -179,7 +180,11 @@ void check_listing(const ProgramUnderTest& program,
     // Only files, keys and the display come in: any other error is the
     // program's own.
     bool from_display = code == ERR_VIDEO_MODE && !text_mode(mode);
-    if (code != ERR_OPEN && code != ERR_IO && !from_display) {
+    const std::string line = screen.out.substr(0, screen.out.find('\n'));
+    bool from_content = std::find(program.content_fatal_lines.begin(),
+                                  program.content_fatal_lines.end(),
+                                  line) != program.content_fatal_lines.end();
+    if (code != ERR_OPEN && code != ERR_IO && !from_display && !from_content) {
       faults.push_back("FATAL code " + std::to_string(code) +
                        " from input files");
     }

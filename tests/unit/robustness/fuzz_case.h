@@ -17,6 +17,9 @@ struct ProgramUnderTest {
   bool writes_scores;    // its written file is checked
   bool starts_programs;  // the menu: children are faked
   std::vector<int> useful_keys;
+  // FATAL lines besides codes 7 and 8 that its files can rightly cause,
+  // such as a window that its content makes too large.
+  std::vector<std::string> content_fatal_lines = {};
 };
 
 // How the cases of one program ended, for the coverage checks and the log.

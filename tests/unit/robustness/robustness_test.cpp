@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "clear/zr_set.h"
+#include "explain/zeb_rx.h"
 #include "intro/intro.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -89,6 +90,18 @@ const ProgramUnderTest kPrograms[] = {
       scan(keys::kPgDn),
       scan(keys::kLeft),
       scan(keys::kRight)}},
+    {"zeb_rx",
+     explain_mode::run,
+     testing_support::question_program_files("zeb_rx.hlp"),
+     true,
+     false,
+     false,
+     {keys::kSpace, keys::kSpace, scan(keys::kF1), scan(keys::kF3),
+      scan(keys::kF5), scan(keys::kF6), scan(keys::kF7), scan(keys::kHome),
+      scan(keys::kEnd), scan(keys::kUp), scan(keys::kDown), scan(keys::kPgUp),
+      scan(keys::kPgDn)},
+     // An explanation too tall for the rows above the choice window.
+     {"ERROR : range error MAKE_WINDOW"}},
     {"zeb_rs",
      score::run,
      {"zeb_rs.hlp", "zr_zeb.dat"},

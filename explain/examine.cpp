@@ -1,0 +1,34 @@
+#include "explain/examine.h"
+
+#include "content/score_file.h"
+
+namespace explain_mode {
+
+Verdict examine_question(int mode,
+                         int number,
+                         int chosen,
+                         int best,
+                         SeenCounts& seen) {
+  bool correct = chosen == best;
+  if (correct) {
+    ++seen.correct;
+  } else {
+    ++seen.incorrect;
+  }
+  if (number == kQuestionCount) {
+    if (mode == kExamineIncorrect && seen.correct == kQuestionCount) {
+      return Verdict::kNoneIncorrect;
+    }
+    if (mode == kExamineCorrect && seen.incorrect == kQuestionCount) {
+      return Verdict::kNoneCorrect;
+    }
+  }
+  if ((mode == kExamineCorrect && !correct) ||
+      (mode == kExamineIncorrect && correct)) {
+    return Verdict::kPassOver;
+  }
+  seen = SeenCounts{};
+  return Verdict::kShow;
+}
+
+}  // namespace explain_mode

@@ -1,0 +1,153 @@
+#include "explain/question_screen.h"
+
+#include "content/passage_file.h"
+#include "content/question_file.h"
+#include "explain/choices.h"
+#include "explain/explanation.h"
+#include "explain/review.h"
+#include "explain/settings.h"
+#include "question/question_screen.h"
+#include "question/sitting.h"
+#include "windows/windows.h"
+
+namespace explain_mode {
+namespace {
+
+using question::sitting;
+
+// An explanation with its top row above this reaches into the passage
+// strip, which the arrow keys scroll.
+constexpr int kStripClearRow = 10;
+
+void show_search_cover() {
+  DISPLAY_WINDOW(explain_win::kCover, FRAME_SINGLE);
+  CLEAR_WINDOW(explain_win::kCover);
+  WINDOW_XY(explain_win::kCover, 15, 29);
+  WINDOW_PUTS(explain_win::kCover, "S E A R C H I N G", attr::kLightRed);
+}
+
+// The question's passage, loaded as soon as the driver steps to the
+// question, shown or not.
+void follow_passage(int number) {
+  int before = passage_strip.loaded;
+  FOLLOW_PASSAGE(*sitting.passage, number, sitting.program->passage_rule);
+  if (passage_strip.loaded != before &&
+      windows[explain_win::kCover].shown != 0) {
+    review.loaded_under_cover = true;
+  }
+}
+
+// The keys that end the wait: the step returned and the search direction
+// set first (0: unchanged).
+struct StepKey {
+  int character;  // 0 for an extended key
+  int scan;
+  int step;
+  int direction;
+};
+constexpr StepKey kStepKeys[] = {
+    {keys::kEsc, 0, kStepQuit, 0},
+    {keys::kSpace, 0, kStepNext, kSearchForward},
+    {0, keys::kF3, kStepPrevious, kSearchBackward},
+    {0, keys::kF5, kToggleExplanation, 0},
+    {0, keys::kF6, kToggleChoices, 0},
+};
+
+// Before the arrows scroll the strip, an explanation over it closes.
+void close_explanation_over_strip(int scan) {
+  if ((scan == keys::kUp || scan == keys::kDown) && explanation_window.shown &&
+      explanation_window.top_row < kStripClearRow) {
+    CLOSE_EXPLANATION();
+  }
+}
+
+}  // namespace
+
+void CLOSE_SEARCH_COVER() {
+  if (windows[explain_win::kCover].shown == 0) {
+    return;
+  }
+  CLOSE_WINDOW(explain_win::kCover, 0);
+  if (review.loaded_under_cover) {
+    SHOW_PASSAGE_TOP(*sitting.passage);
+    review.loaded_under_cover = false;
+  }
+}
+
+int QUESTION_KEYS() {
+  for (;;) {
+    int key = WINDOW_GETCHE(win::kFrame);
+    int c = keys::character(key);
+    int scan = c == 0 ? keys::scan_code(key) : 0;
+    for (const StepKey& k : kStepKeys) {
+      if (k.character == c && k.scan == scan) {
+        if (k.direction != 0) {
+          review.direction = k.direction;
+        }
+        return k.step;
+      }
+    }
+    if (c == 0) {
+      close_explanation_over_strip(scan);
+      question::act_on_viewer_key(scan);
+    }
+  }
+}
+
+int SHOW_QUESTION(int start) {
+  const QuestionRecord record = read_record(*sitting.questions, start);
+  follow_passage(record.passage);
+  if (review.mode != kExamineAll) {
+    show_search_cover();
+  }
+  // read_record keeps the number within 1 to 40.
+  int chosen = sitting.score.answers[record.number - 1];
+  switch (examine_question(review.mode, record.number, chosen, record.best,
+                           review.seen)) {
+    case Verdict::kNoneIncorrect:
+      return kStepNoneIncorrect;
+    case Verdict::kNoneCorrect:
+      return kStepNoneCorrect;
+    case Verdict::kPassOver:
+      return review.direction;
+    case Verdict::kShow:
+      break;
+  }
+  CLOSE_SEARCH_COVER();
+  question::show_question(start);
+  const ExplanationLayout layout = explanation_layout(record, chosen);
+  // The cursor waits at the bottom right.
+  WINDOW_XY(win::kFrame, 23, 76);
+  explanation_window = ExplanationWindow{};
+  bool choices_shown = true;
+  DISPLAY_WINDOW(explain_win::kChoices, FRAME_DOUBLE_SIDES);
+  SHOW_CHOICES(record, chosen);
+  int r;
+  for (;;) {
+    r = QUESTION_KEYS();
+    if (r == kToggleExplanation) {
+      if (explanation_window.shown) {
+        CLOSE_EXPLANATION();
+      } else {
+        OPEN_EXPLANATION(record, chosen, layout);
+      }
+    } else if (r == kToggleChoices) {
+      if (choices_shown) {
+        CLOSE_WINDOW(explain_win::kChoices, 0);
+      } else {
+        DISPLAY_WINDOW(explain_win::kChoices, FRAME_DOUBLE_SIDES);
+        SHOW_CHOICES(record, chosen);
+      }
+      choices_shown = !choices_shown;
+    } else {
+      break;
+    }
+  }
+  if (explanation_window.shown) {
+    CLOSE_EXPLANATION();
+  }
+  CLOSE_WINDOW(explain_win::kChoices, 0);
+  return r;
+}
+
+}  // namespace explain_mode

@@ -1,0 +1,7 @@
+#include "explain/review.h"
+
+namespace explain_mode {
+
+Review review;
+
+}  // namespace explain_mode
