@@ -54,9 +54,6 @@ std::string refusal(const std::string& path, FileRead read) {
   struct stat info;
   if (read == FileRead::kCannotOpen) {
     int error = errno;
-    if (::lstat(path.c_str(), &info) != 0) {
-      return "missing";
-    }
     return std::string(error_message(ERR_OPEN)) + " (" + std::strerror(error) +
            ")";
   }
@@ -234,13 +231,14 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
     Attempt attempt;
     std::string reason;
-    if (read_attempt(folder, kScoreFileName, result.key, attempt, reason)) {
+    if (!exists(join(folder, kScoreFileName))) {
+      result.skipped.push_back({folder, "no score file (sr_zeb.dat)"});
+    } else if (read_attempt(folder, kScoreFileName, result.key, attempt,
+                            reason)) {
       result.attempts.push_back(std::move(attempt));
     } else {
       result.skipped.push_back(
-          {folder, reason == "missing"
-                       ? std::string("no score file (sr_zeb.dat)")
-                       : std::string(kScoreFileName) + ": " + reason});
+          {folder, std::string(kScoreFileName) + ": " + reason});
     }
   }
   return result;
