@@ -116,7 +116,8 @@ TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
   }
   e2e::PtyOptions options = in_dir();
   options.env = {"TZ=UTC", "NO_FAKE_STAT=1"};
-  options.prefix = {"faketime", "2001-09-09 01:46:40"};
+  // -f with an absolute time: the clock stands still, however slow the run.
+  options.prefix = {"faketime", "-f", "2001-09-09 01:46:40"};
   const std::string second =
       "Second\r\n0100\r\n0100\r\n4\r\n99\r\n" + std::string(40, '2');
   for (const std::string& old : {kOld, second}) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "windows/fatal.h"
@@ -13,13 +14,6 @@ namespace report {
 namespace {
 
 constexpr const char* kHistory = "history";
-
-std::string join(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '/') {
-    return folder + name;
-  }
-  return folder + "/" + name;
-}
 
 bool is_folder(const std::string& path) {
   struct stat info;
@@ -49,7 +43,8 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 }
 
 // Why a file that a reader refused cannot be read, in the words of the
-// programs' error messages.
+// programs' error messages. Called straight after the reader, so that errno
+// is still the failed open's.
 std::string refusal(const std::string& path, FileRead read) {
   struct stat info;
   if (read == FileRead::kCannotOpen) {
@@ -130,6 +125,13 @@ bool read_attempt(const std::string& folder,
 }
 
 }  // namespace
+
+std::string join(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') {
+    return folder + name;
+  }
+  return folder + "/" + name;
+}
 
 std::vector<std::string> history_files(const std::string& folder) {
   std::string path = join(folder, kHistory);

@@ -40,7 +40,7 @@ std::string mean_line(const std::string& label,
 
 void write_attempt(const Attempt& attempt, std::ostream& out) {
   out << format("%-23s %s\n", printable(attempt.name).c_str(),
-                printable(attempt.folder + "/" + attempt.file).c_str());
+                printable(join(attempt.folder, attempt.file)).c_str());
   out << format("  %s  %-25s  time used %s\n",
                 format_date(attempt.time, true).c_str(),
                 status_text(attempt.record.status),
