@@ -148,6 +148,7 @@ void SAVE_HISTORY() {
   if (!needs_copy()) {
     return;
   }
+  make_folder();
   int source = ::open(kScoreFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (source < 0) {
     FATAL(ERR_OPEN, kContext);
@@ -157,7 +158,6 @@ void SAVE_HISTORY() {
     ::close(source);
     FATAL(ERR_IO, kContext);
   }
-  make_folder();
   // The copy is written beside its final name and renamed only once it is
   // on disk, so the history never holds a half copy under a dated name.
   std::string temp = std::string(kHistoryFolder) + "/.copy.XXXXXX";

@@ -135,6 +135,23 @@ TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
             "Li\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
 }
 
+TEST_F(ZrSetOnTerminal, AHistoryThatCannotBeWrittenLeavesTheFileAndSaysSo) {
+  dir.write("history", "a file where the folder should be");
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("yLi");
+  ASSERT_TRUE(pty.wait_for_text("Li")) << pty.dump();
+  pty.press(Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(
+        pty.row_text(row).rfind("ERROR : can't open file SAVE_HISTORY", 0), 0u)
+        << row << pty.dump();
+  }
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
+}
+
 TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
   e2e::PtyOptions options = in_dir();
   options.rows = 24;

@@ -176,13 +176,14 @@ TEST_F(Attempts, TableShowsEachAttemptAndTheClassWithBars) {
       "  Natural Sciences      9 of 10   90.0%  ##################..\n"
       "\n";
   EXPECT_EQ(out.substr(0, expected.size()), expected);
+  // eve's cleared file holds no answer: the class is ann alone.
   const std::string class_lines =
-      "CLASS: 2 attempts, mean per attempt\n"
-      "  TOTAL              19.5 of 40   48.8%  #########...........\n"
-      "  Prose Fiction       5.0 of 10   50.0%  ##########..........\n"
-      "  Humanities          5.0 of 10   50.0%  ##########..........\n"
-      "  Social Studies      5.0 of 10   50.0%  ##########..........\n"
-      "  Natural Sciences    4.5 of 10   45.0%  #########...........\n";
+      "CLASS: 1 attempt with answers, mean per attempt\n"
+      "  TOTAL              39.0 of 40   97.5%  ###################.\n"
+      "  Prose Fiction      10.0 of 10  100.0%  ####################\n"
+      "  Humanities         10.0 of 10  100.0%  ####################\n"
+      "  Social Studies     10.0 of 10  100.0%  ####################\n"
+      "  Natural Sciences    9.0 of 10   90.0%  ##################..\n";
   ASSERT_GE(out.size(), class_lines.size());
   EXPECT_EQ(out.substr(out.size() - class_lines.size()), class_lines);
   for (size_t start = 0, end; (end = out.find('\n', start)) != out.npos;
@@ -193,14 +194,15 @@ TEST_F(Attempts, TableShowsEachAttemptAndTheClassWithBars) {
 
 TEST_F(Attempts, TheWholeClassTableEndsWithTheClassMeans) {
   ASSERT_EQ(run_tool({"class"}, out, err), 0) << err;
-  // 70 of 200 right: 14.0 per attempt; by topic 30, 20, 10 and 10 of 50.
+  // eve holds no answer; the other four have 70 of 160 right, 17.5 per
+  // attempt, and by topic 30, 20, 10 and 10 of 40. A bar cell is 5%.
   const std::string class_lines =
-      "CLASS: 5 attempts, mean per attempt\n"
-      "  TOTAL              14.0 of 40   35.0%  #######.............\n"
-      "  Prose Fiction       6.0 of 10   60.0%  ############........\n"
-      "  Humanities          4.0 of 10   40.0%  ########............\n"
-      "  Social Studies      2.0 of 10   20.0%  ####................\n"
-      "  Natural Sciences    2.0 of 10   20.0%  ####................\n";
+      "CLASS: 4 attempts with answers, mean per attempt\n"
+      "  TOTAL              17.5 of 40   43.8%  ########............\n"
+      "  Prose Fiction       7.5 of 10   75.0%  ###############.....\n"
+      "  Humanities          5.0 of 10   50.0%  ##########..........\n"
+      "  Social Studies      2.5 of 10   25.0%  #####...............\n"
+      "  Natural Sciences    2.5 of 10   25.0%  #####...............\n";
   EXPECT_EQ(out.substr(out.size() - class_lines.size()), class_lines);
 }
 
