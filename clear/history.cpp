@@ -117,14 +117,15 @@ bool copy_bytes(int source, int target) {
   }
 }
 
-// The first name of the clear's second that no copy has taken yet.
+// The first name of the clear's second that no copy has taken yet; empty
+// when the folder cannot be searched.
 std::string free_name(int64_t seconds) {
   for (int n = 1;; ++n) {
     std::string path =
         std::string(kHistoryFolder) + "/" + history_name(seconds, n);
     struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
-      return path;
+    if (::lstat(path.c_str(), &info) != 0) {
+      return errno == ENOENT ? path : std::string();
     }
   }
 }
@@ -148,6 +149,7 @@ void SAVE_HISTORY() {
   if (!needs_copy()) {
     return;
   }
+  make_folder();
   int source = ::open(kScoreFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (source < 0) {
     FATAL(ERR_OPEN, kContext);
@@ -157,7 +159,6 @@ void SAVE_HISTORY() {
     ::close(source);
     FATAL(ERR_IO, kContext);
   }
-  make_folder();
   // The copy is written beside its final name and renamed only once it is
   // on disk, so the history never holds a half copy under a dated name.
   std::string temp = std::string(kHistoryFolder) + "/.copy.XXXXXX";
@@ -186,7 +187,7 @@ void SAVE_HISTORY() {
   }
   // One student works in a folder at a time, so a name found free stays so.
   std::string path = free_name(platform::now_seconds());
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (path.empty() || ::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     FATAL(ERR_IO, kContext);
   }

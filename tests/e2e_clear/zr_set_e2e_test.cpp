@@ -116,7 +116,8 @@ TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
   }
   e2e::PtyOptions options = in_dir();
   options.env = {"TZ=UTC", "NO_FAKE_STAT=1"};
-  options.prefix = {"faketime", "2001-09-09 01:46:40"};
+  // -f with an absolute time: the clock stands still, however slow the run.
+  options.prefix = {"faketime", "-f", "2001-09-09 01:46:40"};
   const std::string second =
       "Second\r\n0100\r\n0100\r\n4\r\n99\r\n" + std::string(40, '2');
   for (const std::string& old : {kOld, second}) {
@@ -132,6 +133,23 @@ TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
   EXPECT_EQ(dir.read("history/2001-09-09T01-46-40-2.dat"), second);
   EXPECT_EQ(dir.read("sr_zeb.dat"),
             "Li\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
+}
+
+TEST_F(ZrSetOnTerminal, AHistoryThatCannotBeWrittenLeavesTheFileAndSaysSo) {
+  dir.write("history", "a file where the folder should be");
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("yLi");
+  ASSERT_TRUE(pty.wait_for_text("Li")) << pty.dump();
+  pty.press(Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(
+        pty.row_text(row).rfind("ERROR : can't open file SAVE_HISTORY", 0), 0u)
+        << row << pty.dump();
+  }
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
 }
 
 TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "windows/fatal.h"
@@ -13,13 +14,6 @@ namespace report {
 namespace {
 
 constexpr const char* kHistory = "history";
-
-std::string join(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '/') {
-    return folder + name;
-  }
-  return folder + "/" + name;
-}
 
 bool is_folder(const std::string& path) {
   struct stat info;
@@ -49,14 +43,12 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 }
 
 // Why a file that a reader refused cannot be read, in the words of the
-// programs' error messages.
+// programs' error messages. Called straight after the reader, so that errno
+// is still the failed open's.
 std::string refusal(const std::string& path, FileRead read) {
   struct stat info;
   if (read == FileRead::kCannotOpen) {
     int error = errno;
-    if (::lstat(path.c_str(), &info) != 0) {
-      return "missing";
-    }
     return std::string(error_message(ERR_OPEN)) + " (" + std::strerror(error) +
            ")";
   }
@@ -132,6 +124,13 @@ bool read_attempt(const std::string& folder,
 }
 
 }  // namespace
+
+std::string join(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') {
+    return folder + name;
+  }
+  return folder + "/" + name;
+}
 
 std::vector<std::string> history_files(const std::string& folder) {
   std::string path = join(folder, kHistory);
@@ -233,13 +232,14 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
     Attempt attempt;
     std::string reason;
-    if (read_attempt(folder, kScoreFileName, result.key, attempt, reason)) {
+    if (!exists(join(folder, kScoreFileName))) {
+      result.skipped.push_back({folder, "no score file (sr_zeb.dat)"});
+    } else if (read_attempt(folder, kScoreFileName, result.key, attempt,
+                            reason)) {
       result.attempts.push_back(std::move(attempt));
     } else {
       result.skipped.push_back(
-          {folder, reason == "missing"
-                       ? std::string("no score file (sr_zeb.dat)")
-                       : std::string(kScoreFileName) + ": " + reason});
+          {folder, std::string(kScoreFileName) + ": " + reason});
     }
   }
   return result;

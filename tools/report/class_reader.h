@@ -51,6 +51,9 @@ struct ReadRequest {
 // the message and nothing else is read.
 ClassRead read_class(const ReadRequest& request, std::string& error);
 
+// The path of a file in a folder.
+std::string join(const std::string& folder, const std::string& name);
+
 // The history files of a folder in the order they were kept.
 std::vector<std::string> history_files(const std::string& folder);
 

@@ -40,7 +40,7 @@ std::string mean_line(const std::string& label,
 
 void write_attempt(const Attempt& attempt, std::ostream& out) {
   out << format("%-23s %s\n", printable(attempt.name).c_str(),
-                printable(attempt.folder + "/" + attempt.file).c_str());
+                printable(join(attempt.folder, attempt.file)).c_str());
   out << format("  %s  %-25s  time used %s\n",
                 format_date(attempt.time, true).c_str(),
                 status_text(attempt.record.status),
@@ -59,21 +59,27 @@ void write_attempts_table(const ClassRead& read, std::ostream& out) {
   for (const Attempt& attempt : read.attempts) {
     write_attempt(attempt, out);
   }
-  int n = static_cast<int>(read.attempts.size());
-  if (n == 0) {
-    return;
-  }
+  // The class's means leave out files without any answer, as the item
+  // analysis does: a student who has not started is no weak score.
+  int n = 0;
   long correct = 0;
   long topic_correct[score::kTopicTableSize] = {};
   long topic_questions[score::kTopicTableSize] = {};
   for (const Attempt& attempt : read.attempts) {
+    if (!holds_answer(attempt)) {
+      continue;
+    }
+    ++n;
     correct += attempt.tally.correct;
     for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
       topic_correct[t] += attempt.tally.topic_correct[t];
       topic_questions[t] += attempt.tally.topic_questions[t];
     }
   }
-  out << format("CLASS: %d attempt%s, mean per attempt\n", n,
+  if (n == 0) {
+    return;
+  }
+  out << format("CLASS: %d attempt%s with answers, mean per attempt\n", n,
                 n == 1 ? "" : "s");
   out << mean_line("TOTAL", correct, static_cast<long>(kQuestionCount) * n, n);
   for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {

@@ -58,8 +58,8 @@ double shown_percent(int part, int whole) {
 std::string bar(int part, int whole, int width) {
   int filled = 0;
   if (whole > 0 && part > 0) {
-    // Rounded to the nearest cell.
-    filled = static_cast<int>((2LL * width * part + whole) / (2LL * whole));
+    // Only whole cells, so that a full bar means all right.
+    filled = static_cast<int>(static_cast<long long>(width) * part / whole);
   }
   filled = std::min(std::max(filled, 0), width);
   return std::string(filled, '#') + std::string(width - filled, '.');

@@ -26,7 +26,8 @@ std::string topic_field(int topic);
 // The percentage the score screen shows, rounded to its one decimal.
 double shown_percent(int part, int whole);
 
-// `width` cells: '#' for each reached share of the whole, '.' for the rest.
+// `width` cells: '#' for each whole share of 1/width reached, '.' for the
+// rest.
 std::string bar(int part, int whole, int width);
 
 // The text with every control character (below 32, and 127) as "?", so that

@@ -1,0 +1,120 @@
+// Prints how long zeb_report takes over a generated class: student folders
+// with a score file and the key file each (and with --history one kept
+// attempt each), in a temporary folder that is removed afterwards. The goal
+// is under 2 s for 10,000 folders.
+//
+//   report_class [folders]   (default 10000)
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A finished test with answers drawn at random, so that the scores spread.
+std::string score_file(int student, std::mt19937& random) {
+  std::uniform_int_distribution<int> code(0, 9);
+  std::string answers;
+  for (int q = 0; q < 40; ++q) {
+    int c = code(random);
+    answers += static_cast<char>('0' + (c <= 4 ? c : c == 9 ? 9 : 1 + c % 4));
+  }
+  char head[96];
+  std::snprintf(head, sizeof head,
+                "Student %05d\r\n0%03d\r\n0%03d\r\n4\r\n99\r\n", student,
+                student % 1000, student % 1000);
+  return head + answers;
+}
+
+// Runs the tool with its output to /dev/null; the wall time in seconds.
+double time_run(const std::vector<std::string>& args, int& status) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) {
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  }
+  argv.push_back(nullptr);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  waitpid(pid, &status, 0);
+  auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(end - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const std::string tool = std::string(ZEB_BIN_DIR) + "/zeb_report";
+  const std::string key = read_file(std::string(ZEB_DATA_DIR) + "/zr_zeb.dat");
+  char pattern[] = "/tmp/zeb-report-bench-XXXXXX";
+  fs::path top = mkdtemp(pattern);
+  fs::path class_dir = top / "class";
+  std::mt19937 random(16);
+  for (int i = 0; i < count; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "s%05d", i);
+    fs::path folder = class_dir / name;
+    fs::create_directories(folder / "history");
+    write_file(folder / "zr_zeb.dat", key);
+    write_file(folder / "sr_zeb.dat", score_file(i, random));
+    write_file(folder / "history" / "2026-01-05T09-00-00.dat",
+               score_file(i, random));
+  }
+  // A first run brings the files into the page cache, as after the copy.
+  int status = 0;
+  time_run({tool, class_dir.string()}, status);
+  std::printf("zeb_report over %d student folders (%s)\n", count,
+              class_dir.c_str());
+  const std::vector<std::vector<std::string>> runs = {
+      {"--format", "table"},
+      {"--format", "csv"},
+      {"--format", "json"},
+      {"--items", "--format", "table"},
+      {"--items", "--format", "csv"},
+      {"--history", "--format", "csv"},
+      {"--history", "--format", "json"},
+      {"--history", "--items", "--format", "json"}};
+  for (const auto& options : runs) {
+    std::vector<std::string> args = {tool};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(class_dir.string());
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+      best = std::min(best, time_run(args, status));
+    }
+    std::string shown;
+    for (const std::string& option : options) {
+      shown += option + " ";
+    }
+    std::printf("  %-36s %6.3f s (best of 3), exit %d\n", shown.c_str(), best,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }
+  fs::remove_all(top);
+  return 0;
+}
