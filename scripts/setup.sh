@@ -9,6 +9,7 @@ packages=(
   libvterm-dev
   cups cups-client libcups2-dev
   faketime
+  libchafa-dev libglib2.0-dev
 )
 
 missing=()
