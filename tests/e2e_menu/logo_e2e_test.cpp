@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -85,6 +86,17 @@ TEST_F(LogoE2e, SpaceTypedDuringTheLogoReachesTheMenu) {
       << pty.dump();
   pty.press(e2e::Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+TEST_F(LogoE2e, StopSignalDuringTheLogoEndsAtOnceAndRestoresTheTerminal) {
+  e2e::Pty pty({menu}, in_folder());
+  ASSERT_TRUE(pty.wait_until([&] { return logo_shown(pty); }, 3000))
+      << pty.dump();
+  Clock::time_point sent = Clock::now();
+  pty.kill(SIGTERM);
+  EXPECT_EQ(pty.wait_exit(), 128 + SIGTERM) << pty.dump();
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - sent).count(), 1.0);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
