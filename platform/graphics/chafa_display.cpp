@@ -10,20 +10,15 @@
 #include "platform/platform.h"
 
 namespace graphics {
-namespace {
 
-// The size of one character cell in pixels, where the terminal tells it.
-void cell_size(int& width, int& height) {
+CellPixels terminal_cell_pixels() {
   winsize size = {};
-  width = height = 0;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-      size.ws_row > 0) {
-    width = size.ws_xpixel / size.ws_col;
-    height = size.ws_ypixel / size.ws_row;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 ||
+      size.ws_row == 0) {
+    return {0, 0};
   }
+  return {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
-
-}  // namespace
 
 Protocol terminal_protocol() {
   char** environment = g_get_environ();
@@ -41,7 +36,11 @@ void ChafaDisplay::show(const uint8_t* picture, int background) {
   shown_background_ = background;
   shown_ = true;
   uint8_t* cells = platform::screen_base();
-  if (protocol_ == Protocol::kNone) {
+  CellPixels cell = {0, 0};
+  if (protocol_ != Protocol::kNone) {
+    cell = cell_pixels_();
+  }
+  if (cell.width <= 0 || cell.height <= 0) {
     picture_cells(picture, background, cells);
     return;
   }
@@ -51,19 +50,19 @@ void ChafaDisplay::show(const uint8_t* picture, int background) {
     cells[i] = ' ';
     cells[i + 1] = blank;
   }
-  int width = 0, height = 0;
-  cell_size(width, height);
   char** environment = g_get_environ();
   std::string bytes = picture_in_protocol(protocol_, environment, picture,
-                                          background, width, height);
+                                          background, cell.width, cell.height);
   g_strfreev(environment);
   platform::backend().show_pixels(bytes);
+  pixels_shown_ = true;
 }
 
 void ChafaDisplay::hide() {
-  if (shown_ && protocol_ != Protocol::kNone) {
+  if (pixels_shown_) {
     platform::backend().show_pixels(remove_picture(protocol_));
   }
+  pixels_shown_ = false;
   shown_ = false;
 }
 

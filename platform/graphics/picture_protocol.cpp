@@ -61,10 +61,8 @@ std::string picture_in_protocol(Protocol protocol,
     return {};
   }
   ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, platform::kCols, platform::kRows);
-  if (cell_width > 0 && cell_height > 0) {
-    chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
-  }
+  chafa_canvas_config_set_geometry(config, platform::kCols, kPictureRows);
+  chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
   chafa_canvas_config_set_pixel_mode(config, chosen->mode);
   chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);

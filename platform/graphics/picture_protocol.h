@@ -13,8 +13,12 @@ enum class Protocol { kNone, kSixels, kKitty, kIterm2 };
 // terminals set) describes; kNone when it speaks none.
 Protocol detect_protocol(char** environment);
 
-// The picture in the protocol, scaled to cover cols x rows cells of
-// cell_width x cell_height pixels (0: the size is not known).
+// The rows the picture covers: all but the last, so that the cursor, which
+// the protocols move below a picture, never scrolls the screen.
+constexpr int kPictureRows = 24;
+
+// The picture in the protocol, scaled to cover 80 x kPictureRows cells of
+// cell_width x cell_height pixels.
 std::string picture_in_protocol(Protocol protocol,
                                 char** environment,
                                 const uint8_t* picture,

@@ -86,6 +86,10 @@ struct Uniform {
   int colour;  // the PC colour it shows on the blue background
 };
 
+std::ostream& operator<<(std::ostream& out, const Uniform& u) {
+  return out << "value " << u.value;
+}
+
 class UniformPicture : public PictureModeTest,
                        public ::testing::WithParamInterface<Uniform> {};
 
@@ -165,14 +169,26 @@ TEST_F(PictureModeTest, TheLogoTakesOnlyBlockCharactersAndItsFourColours) {
 struct PixelCase {
   Protocol protocol;
   const char* starts;  // how the picture's bytes begin
+  const char* size;    // where they give the picture's size
   const char* removal;
 };
+
+std::ostream& operator<<(std::ostream& out, const PixelCase& c) {
+  return out << (c.protocol == Protocol::kKitty ? "kitty" : "sixels");
+}
 
 class PixelProtocol : public PictureModeTest,
                       public ::testing::WithParamInterface<PixelCase> {};
 
+graphics::CellPixels eight_by_sixteen() {
+  return {8, 16};
+}
+graphics::CellPixels unknown_size() {
+  return {0, 0};
+}
+
 TEST_P(PixelProtocol, PictureIsSentOnceOverBlankBlueCells) {
-  ChafaDisplay pixels(GetParam().protocol);
+  ChafaDisplay pixels(GetParam().protocol, eight_by_sixteen);
   platform::install_picture_display(&pixels);
   ASSERT_NE(platform::set_video_mode(4), 0);
   platform::set_background_colour(1);
@@ -183,6 +199,9 @@ TEST_P(PixelProtocol, PictureIsSentOnceOverBlankBlueCells) {
   EXPECT_EQ(screen.pixels[0].rfind(GetParam().starts, 0), 0u)
       << screen.pixels[0].substr(0, 20);
   EXPECT_GT(screen.pixels[0].size(), 1000u);
+  // 80 by 24 cells of 8 by 16 pixels: the last row stays free.
+  EXPECT_NE(screen.pixels[0].find(GetParam().size), std::string::npos)
+      << screen.pixels[0].substr(0, 40);
   EXPECT_EQ(screen.char_at(24, 79), ' ');
   EXPECT_EQ(screen.attr_at(24, 79), 0x11);
   fill(3);
@@ -197,9 +216,23 @@ TEST_P(PixelProtocol, PictureIsSentOnceOverBlankBlueCells) {
 INSTANTIATE_TEST_SUITE_P(PictureModeTest,
                          PixelProtocol,
                          ::testing::Values(PixelCase{Protocol::kSixels, "\x1bP",
-                                                     ""},
+                                                     "\"1;1;640;384", ""},
                                            PixelCase{Protocol::kKitty, "\x1b_G",
+                                                     "s=640,v=384,c=80,r=24",
                                                      "\x1b_Ga=d\x1b\\"}));
+
+TEST_F(PictureModeTest, UnknownCellSizeFallsBackToCells) {
+  ChafaDisplay pixels(Protocol::kSixels, unknown_size);
+  platform::install_picture_display(&pixels);
+  ASSERT_NE(platform::set_video_mode(4), 0);
+  platform::set_background_colour(1);
+  fill(1);
+  show();
+  EXPECT_TRUE(screen.pixels.empty());
+  EXPECT_EQ(solid_colour(screen.char_at(24, 79), screen.attr_at(24, 79)), 3);
+  platform::restore_start_mode();
+  EXPECT_TRUE(screen.pixels.empty());
+}
 
 TEST(PixelProtocolDetection, TheTerminalsEnvironmentNamesItsProtocol) {
   struct Case {
