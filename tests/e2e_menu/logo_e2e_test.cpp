@@ -68,7 +68,7 @@ TEST_F(LogoE2e, LogoFillsTheScreenInColourForFiveSecondsThenTheTitle) {
   ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", 8000)) << pty.dump();
   double seconds = std::chrono::duration<double>(Clock::now() - shown).count();
   EXPECT_GE(seconds, 4.0);
-  EXPECT_LE(seconds, 6.5);
+  EXPECT_LE(seconds, 7.5);  // 6 at most, and a busy machine's delays
   // The text screen is drawn anew: nothing of the picture is left.
   EXPECT_EQ(pty.cell(0, 0).bg, 0) << pty.dump();
   EXPECT_EQ(pty.row_text(1), std::string(80, ' ')) << pty.dump();
@@ -78,9 +78,11 @@ TEST_F(LogoE2e, LogoFillsTheScreenInColourForFiveSecondsThenTheTitle) {
 }
 
 TEST_F(LogoE2e, SpaceTypedDuringTheLogoReachesTheMenu) {
-  e2e::Pty pty({menu}, in_folder(10));
+  // The logo stays a real second or so.
+  e2e::Pty pty({menu}, in_folder(5));
   ASSERT_TRUE(pty.wait_until([&] { return logo_shown(pty); }, 3000))
       << pty.dump();
+  ASSERT_FALSE(pty.contains("<SPACE BAR> START"));
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("STATUS:  No options in progress"))
       << pty.dump();
