@@ -69,7 +69,8 @@ class MemoryBackend : public Backend {
   std::vector<PrintedJob> jobs;
   std::vector<std::string> started;
   std::vector<Slept> slept;
-  // Pictures sent in a pixel protocol; an empty one took the picture away.
+  // Bytes sent in a pixel protocol: pictures, and on leaving the picture
+  // mode what removes one (empty where clearing the screen does).
   std::vector<std::string> pixels;
 
   int video_mode() override { return mode; }

@@ -51,9 +51,10 @@ class Backend {
   // keys, so that keys typed meanwhile stay queued. Returns early when a stop
   // signal arrives.
   virtual void sleep_ms(int ms) = 0;
-  // Sends a picture in the terminal's pixel protocol over the cells shown;
-  // the next showing of the screen memory sends every cell anew. Only a
-  // display whose terminal speaks such a protocol is asked.
+  // Sends a picture in the terminal's pixel protocol over the cells shown.
+  // It stays while the screen memory stays as it is; once that changes, the
+  // terminal is cleared and every cell sent anew. Only a display whose
+  // terminal speaks such a protocol asks.
   virtual void show_pixels(const std::string& bytes) { (void)bytes; }
 
   virtual void write_stdout(const char* text, size_t size) = 0;
