@@ -60,7 +60,7 @@ TEST_F(LogoTest, GraphicsTestAsksForModeFourAndRestoresAtOnce) {
 }
 
 TEST_F(LogoTest, LogoFillsTheScreenThenTheTitleAndTheMenuFollow) {
-  dir.copy_data(menu::kLogoFileName);
+  dir.write(menu::kLogoFileName, picture_file(16384));
   // Typed while the logo is up: it waits for the title screen.
   past_title();
   run_until_waiting();
@@ -108,7 +108,7 @@ TEST_F(LogoTest, PictureStaysFiveToSixSecondsAsleep) {
     int slept_ms;
   };
   for (Start start : {Start{0, 6000}, Start{1, 5999}, Start{999, 5001}}) {
-    dir.copy_data(menu::kLogoFileName);
+    dir.write(menu::kLogoFileName, picture_file(16384));
     screen.clock_ms = 1'000'000'000'000 + start.ms_into_second;
     screen.slept.clear();
     menu::DISPLAY();
@@ -124,7 +124,7 @@ TEST_F(LogoTest, PictureStaysFiveToSixSecondsAsleep) {
 }
 
 TEST_F(LogoTest, TextScreenComesBackAfterThePicture) {
-  dir.copy_data(menu::kLogoFileName);
+  dir.write(menu::kLogoFileName, picture_file(16384));
   SCREEN_PUTS(3, 5, "still here", 14);
   menu::DISPLAY();
   EXPECT_EQ(screen.text_at(3, 5, 10), "still here");
@@ -146,7 +146,7 @@ TEST_F(LogoTest, MissingFileIsFatalBeforeTheModeChanges) {
 }
 
 TEST_F(LogoTest, MonochromeDisplayShowsTheTitleAtOnce) {
-  dir.copy_data(menu::kLogoFileName);
+  dir.write(menu::kLogoFileName, picture_file(16384));
   screen.mode = 7;
   run_until_waiting();
   EXPECT_TRUE(screen.slept.empty());
