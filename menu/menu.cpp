@@ -3,6 +3,7 @@
 #include "content/help_file.h"
 #include "content/score_file.h"
 #include "menu/launch.h"
+#include "menu/logo.h"
 #include "menu/menu_layout.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_select.h"
@@ -35,7 +36,7 @@ void run() {
   HelpBuffer help(kMenuHelpLines);
   HELP_FILE(help, "menu1.hlp");
   if (logo_flag != 0) {
-    // The logo picture is shown here once the display can show it.
+    DISPLAY();
   }
   TITLE_SCREEN();
   ScoreRecord record{};

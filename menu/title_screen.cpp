@@ -26,12 +26,6 @@ constexpr CreditLine kCredits[] = {
 
 }  // namespace
 
-int GRAPHICS_TEST() {
-  // The terminal offers no graphics mode for the logo picture yet, so the
-  // answer is 0 and the title screen follows at once.
-  return 0;
-}
-
 void TITLE_WAIT(int row) {
   WINDOW_XY(0, row + 1, 0);
   WINDOW_PUTS(0, " <SPACE BAR> START            \n", 7);

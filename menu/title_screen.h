@@ -1,11 +1,7 @@
-// The title screen shown once before the first menu, and the graphics test
-// that decides whether the logo picture comes before it.
+// The title screen shown once before the first menu.
 #pragma once
 
 namespace menu {
-
-// 1 when the display can show the logo picture's graphics mode, else 0.
-int GRAPHICS_TEST();
 
 // The credit lines and the start prompt; returns on Space, ends the program
 // with EXIT_TITLE_ESC on Esc.

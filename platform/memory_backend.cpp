@@ -104,6 +104,13 @@ bool MemoryBackend::wait_key(int timeout_ms) {
   throw ScriptEnded{};
 }
 
+void MemoryBackend::sleep_ms(int ms) {
+  // Keys in the script stay queued; only the clock moves on.
+  slept.push_back({ms, std::string(reinterpret_cast<const char*>(screen_base()),
+                                   kScreenBytes)});
+  clock_ms += ms;
+}
+
 int MemoryBackend::take_key() {
   int code = static_cast<int>(script_.front().value);
   script_.pop_front();

@@ -20,6 +20,12 @@ struct ProgramExit {
 // test then looks at the screen as the program left it.
 struct ScriptEnded {};
 
+// One sleep of the program, with the screen memory as it was shown.
+struct Slept {
+  int ms;
+  std::string screen;  // kScreenBytes of (character, attribute)
+};
+
 // One print job that the program sent.
 struct PrintedJob {
   std::string title;
@@ -63,6 +69,10 @@ class MemoryBackend : public Backend {
   std::vector<PrintedJob> jobs;
   bool printer_answers = true;  // false: jobs are not taken in time
   std::vector<std::string> started;
+  std::vector<Slept> slept;
+  // Bytes sent in a pixel protocol: pictures, and on leaving the picture
+  // mode what removes one (empty where clearing the screen does).
+  std::vector<std::string> pixels;
 
   int video_mode() override { return mode; }
   void set_cursor(int row, int col) override;
@@ -71,6 +81,10 @@ class MemoryBackend : public Backend {
   int take_key() override;
   int stop_signal() override;
   int64_t now_ms() override { return clock_ms; }
+  void sleep_ms(int ms) override;
+  void show_pixels(const std::string& bytes) override {
+    pixels.push_back(bytes);
+  }
   void write_stdout(const char* text, size_t size) override;
   void leave_screen() override { left_screen = true; }
   [[noreturn]] void exit_program(int code) override;

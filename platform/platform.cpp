@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/picture.h"
+
 namespace platform {
 namespace {
 
@@ -23,6 +25,7 @@ void act_on_stop() {
 void install(Backend* backend) {
   current = backend;
   stop_action = nullptr;
+  reset_picture_mode();
   for (int i = 0; i < kScreenBytes; i += 2) {
     screen[i] = ' ';
     screen[i + 1] = 7;
@@ -48,6 +51,7 @@ void set_stop_action(StopAction action) {
 int get_key() {
   for (;;) {
     act_on_stop();
+    show_picture_if_set();
     if (current->wait_key(-1)) {
       act_on_stop();
       return current->take_key();
@@ -61,9 +65,17 @@ bool key_waiting() {
 
 bool wait_key_for(int timeout_ms) {
   act_on_stop();
+  show_picture_if_set();
   bool waiting = current->wait_key(timeout_ms);
   act_on_stop();
   return waiting;
+}
+
+void sleep_ms(int ms) {
+  act_on_stop();
+  show_picture_if_set();
+  current->sleep_ms(ms);
+  act_on_stop();
 }
 
 int64_t now_ms() {

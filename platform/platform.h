@@ -47,6 +47,15 @@ class Backend {
 
   // Calendar time in milliseconds.
   virtual int64_t now_ms() = 0;
+  // Shows the screen memory, then waits ms in the kernel without reading
+  // keys, so that keys typed meanwhile stay queued. Returns early when a stop
+  // signal arrives.
+  virtual void sleep_ms(int ms) = 0;
+  // Sends a picture in the terminal's pixel protocol over the cells shown.
+  // It stays while the screen memory stays as it is; once that changes, the
+  // terminal is cleared and every cell sent anew. Only a display whose
+  // terminal speaks such a protocol asks.
+  virtual void show_pixels(const std::string& bytes) { (void)bytes; }
 
   virtual void write_stdout(const char* text, size_t size) = 0;
   // Leaves full-screen mode so that standard output shows as written.
@@ -83,6 +92,8 @@ void set_stop_action(StopAction action);
 int get_key();                      // waits for a key and takes it
 bool key_waiting();                 // tells, without taking the key
 bool wait_key_for(int timeout_ms);  // waits up to the limit, then tells
+// Waits without taking keys; a stop signal ends the wait and the program.
+void sleep_ms(int ms);
 
 int64_t now_ms();
 int64_t now_seconds();

@@ -10,6 +10,7 @@ packages=(
   cups cups-client libcups2-dev
   faketime
   libcli11-dev nlohmann-json3-dev
+  libchafa-dev libglib2.0-dev
 )
 
 missing=()

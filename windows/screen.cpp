@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "windows/fatal.h"
 
@@ -80,8 +81,10 @@ int GET_VIDEO_MODE() {
   return platform::backend().video_mode();
 }
 
-void SET_VIDEO_MODE(int) {
-  // A terminal has one text mode; the check that follows decides.
+void SET_VIDEO_MODE(int mode) {
+  // A terminal has one text mode, which the check that follows tests; mode 4
+  // is the picture mode of the logo.
+  platform::set_video_mode(mode);
 }
 
 void START_SCREEN() {

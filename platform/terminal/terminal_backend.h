@@ -27,6 +27,9 @@ class TerminalBackend : public platform::Backend {
   int take_key() override;
   int stop_signal() override;
   int64_t now_ms() override;
+  // In terminal_picture.cpp.
+  void sleep_ms(int ms) override;
+  void show_pixels(const std::string& bytes) override;
   void write_stdout(const char* text, size_t size) override;
   void leave_screen() override;
   [[noreturn]] void exit_program(int code) override;

@@ -36,6 +36,9 @@ class ExplainFromMenu : public testing::Test {
     content_fixture::write_folder(
         dir.path(), content_fixture::render_bytes(
                         content_fixture::render_lines(model), model));
+    // The menu opens with the logo picture; a fast clock keeps its five
+    // seconds short.
+    dir.copy_data("zeblogo.pic");
   }
 
   int question_shown(const Pty& pty) const {
@@ -55,6 +58,7 @@ class ExplainFromMenu : public testing::Test {
 TEST_F(ExplainFromMenu, ReviewTheIncorrectAnswersAndGoBack) {
   PtyOptions options;
   options.cwd = dir.path();
+  options.prefix = {"faketime", "-f", "+0 x100"};
   Pty pty({bin_dir() + "/menu"}, options);
   ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
   pty.type(" ");

@@ -32,7 +32,7 @@ int count_of(const std::string& text, const std::string& part) {
 class MenuE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"menu1.hlp", "intro.hlp"}) {
+    for (const char* name : {"menu1.hlp", "intro.hlp", "zeblogo.pic"}) {
       dir.copy_data(name);
     }
     dir.write("sr_zeb.dat", score_file("Rosa Diaz", 4));
@@ -40,6 +40,11 @@ class MenuE2e : public ::testing::Test {
   e2e::PtyOptions in_folder() const {
     e2e::PtyOptions options;
     options.cwd = dir.path();
+    // The logo picture comes first; a fast clock keeps its seconds short.
+    options.env = {
+        "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/"
+        "libfaketime.so.1",
+        "FAKETIME=+0 x100"};
     return options;
   }
   // Starts the menu and passes the title screen.

@@ -15,6 +15,7 @@ std::vector<Fault> check_content(const std::string& folder) {
   }
   check_key(folder, facts, faults);
   check_score_file(folder, faults);
+  check_logo(folder, faults);
   return faults.all();
 }
 

@@ -56,6 +56,7 @@ void check_key(const std::string& folder,
                const QuestionFacts& facts,
                FaultList& faults);
 void check_score_file(const std::string& folder, FaultList& faults);
+void check_logo(const std::string& folder, FaultList& faults);
 
 // All of the above; no faults on a good folder.
 std::vector<Fault> check_content(const std::string& folder);

@@ -122,4 +122,7 @@ constexpr const char* kScoreFinalLineEnd = "answer line ends with a line end";
 constexpr const char* kScoreNotCleared =
     "shipped score file not cleared (2100, 2100, 0, 99, forty 0)";
 
+// zeblogo.pic.
+constexpr const char* kLogoSize = "logo picture shorter than 16384 bytes";
+
 }  // namespace content_check::rule

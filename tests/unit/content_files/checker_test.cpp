@@ -661,6 +661,16 @@ std::vector<Case> key_and_score_cases() {
                  score("New Student\r\n2100\r\n2100\r\n0\r\n99\r\n1" +
                        zeros.substr(1)),
                  one("sr_zeb.dat", 0, rule::kScoreNotCleared)),
+      bytes_case(
+          "no logo picture", [](Bytes& b) { b.erase("zeblogo.pic"); },
+          one("zeblogo.pic", 0, rule::kMissing)),
+      bytes_case(
+          "a logo picture of 16000 bytes",
+          [](Bytes& b) { b["zeblogo.pic"].resize(16000); },
+          one("zeblogo.pic", 0, rule::kLogoSize)),
+      bytes_case(
+          "a logo picture longer than 16384 bytes",
+          [](Bytes& b) { b["zeblogo.pic"].resize(20000, '\x55'); }, none()),
   };
 }
 

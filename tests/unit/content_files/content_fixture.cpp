@@ -203,6 +203,7 @@ Bytes render_bytes(const Lines& lines, const Model& model) {
     bytes[name] = text;
   }
   bytes["sr_zeb.dat"] = model.score;
+  bytes["zeblogo.pic"] = std::string(16384, '\0');
   return bytes;
 }
 

@@ -9,10 +9,6 @@ namespace {
 
 using menu_test::MenuTest;
 
-TEST_F(MenuTest, GraphicsTestAnswersNoLogo) {
-  EXPECT_EQ(menu::GRAPHICS_TEST(), 0);
-}
-
 struct Credit {
   int row;  // screen row and column: inner position + 1
   int col;
