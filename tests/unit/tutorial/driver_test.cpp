@@ -232,5 +232,23 @@ TEST_F(Driver, F1ShowsPageOneAndF9OnPageZeroShowsItToo) {
   EXPECT_EQ(screen.find_row("Help line 3 of zeb_rt.hlp."), -1);
 }
 
+// Enter takes the marked choice, Space goes on: alternating, they pass
+// every question whatever its tries bring.
+std::string through_every_question() {
+  std::string keys;
+  for (int i = 0; i < 130; ++i) {
+    keys += "\r ";
+  }
+  return keys;
+}
+
+TEST_F(Driver, AllFortyInOneRunEndWithStatus8) {
+  start().keys(through_every_question()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  // Enter on the first position: choice 1 is every first try.
+  EXPECT_EQ(scores().answers, std::string(40, '1'));
+  EXPECT_EQ(scores().status, "8");
+}
+
 }  // namespace
 }  // namespace tutorial_testing
