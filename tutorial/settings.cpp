@@ -7,7 +7,7 @@
 namespace tutorial {
 
 const question::QuestionProgram kTutorialProgram{
-    false,
+    false,  // the video mode is left as it is
     {
         {win::kFrame, " ZEB READING - [Tutorial Mode] ", 0, 0, 24, 78, 0},
         {win::kQuestion, "", 10, 2, 22, 76, 0},
@@ -25,13 +25,13 @@ const question::QuestionProgram kTutorialProgram{
       &ScoreRecord::status, &ScoreRecord::reserved},
      true},
     PassageLoadRule::kWhenPositiveDifferent,
-    " %2d ",
-    true,
+    " %2d ",  // the question number
+    true,     // the TOPIC line
     {"  A      B      C      D", "  F      G      H      J"},
     {"abcd", "fghj"},
     {std::begin(kMarkColumns), std::end(kMarkColumns)},
-    true,
-    {},
+    true,  // forward only
+    {},    // question files load as they are
 };
 
 }  // namespace tutorial
