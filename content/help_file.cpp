@@ -81,7 +81,7 @@ void SHOW_HELP_PAGE(const HelpBuffer& buffer,
   for (;;) {
     int key = WINDOW_GETCHE(0);
     if (is_space_bar(key)) {
-      // The menu made the window for this page only, so its buffer goes too.
+      // A window made for this page only goes with its buffer.
       CLOSE_WINDOW(kHelpWindow, viewer.made_each_time ? 1 : 0);
       return;
     }

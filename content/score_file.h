@@ -31,7 +31,7 @@ enum AnswerCode {
 struct ScoreRecord {
   char name[kNameSize];
   int16_t seconds_left;
-  int16_t seconds_line2;  // kept apart by the Score & Analysis reader only
+  int16_t seconds_line2;  // line 2, for a reader that keeps it apart
   int16_t status;
   int16_t reserved;
   int16_t answers[kQuestionCount];

@@ -6,7 +6,7 @@
 namespace test_mode {
 
 const question::QuestionProgram kTestProgram{
-    true,
+    true,  // sets text mode 3
     {
         {win::kFrame, " ZEB READING - [Test Mode] ", 0, 0, 24, 78, 0},
         {win::kQuestion, "", 10, 2, 22, 76, 0},
@@ -24,13 +24,13 @@ const question::QuestionProgram kTestProgram{
       &ScoreRecord::status, &ScoreRecord::reserved},
      true},
     PassageLoadRule::kWhenDifferent,
-    "%2d",
-    false,
+    "%2d",  // the question number
+    false,  // no TOPIC line
     {" SKIP   A     B     C     D", " SKIP   F     G     H     J"},
     {"sabcd", "sfghj"},
     {2, 8, 14, 20, 26},  // 6 * position + 2
-    false,
-    give_back_time,
+    false,               // F3 steps back
+    give_back_time,      // a question file's load time is not the student's
 };
 
 }  // namespace test_mode

@@ -15,6 +15,7 @@
 #include "test_mode/zeb_r.h"
 #include "tests/support/content_files.h"
 #include "tests/unit/robustness/fuzz_case.h"
+#include "tutorial/zeb_rt.h"
 #include "windows/keys.h"
 
 namespace robustness {
@@ -102,6 +103,47 @@ const ProgramUnderTest kPrograms[] = {
       scan(keys::kPgDn)},
      // An explanation too tall for the rows above the choice window.
      {"ERROR : range error MAKE_WINDOW"}},
+    {"zeb_rt",
+     tutorial::run,
+     [] {
+       std::vector<std::string> files =
+           testing_support::question_program_files("zeb_rt.hlp");
+       // The hint files too; one that data/ does not hold starts empty.
+       for (const char* hints :
+            {"zebr01.hnt", "zebr02.hnt", "zebr03.hnt", "zebr04.hnt"}) {
+         files.push_back(hints);
+       }
+       return files;
+     }(),
+     true,
+     true,
+     false,
+     {keys::kSpace,
+      keys::kSpace,
+      keys::kEnter,
+      'a',
+      'b',
+      'c',
+      'd',
+      'f',
+      'g',
+      'h',
+      'j',
+      'B',
+      scan(keys::kF1),
+      scan(keys::kF2),
+      scan(keys::kF2),
+      scan(keys::kF5),
+      scan(keys::kF8),
+      scan(keys::kF9),
+      scan(keys::kHome),
+      scan(keys::kEnd),
+      scan(keys::kUp),
+      scan(keys::kDown),
+      scan(keys::kLeft),
+      scan(keys::kRight)},
+     // An explanation of no lines, or one too tall for the screen.
+     {"ERROR : range error WINDOW_XY", "ERROR : range error MAKE_WINDOW"}},
     {"zeb_rs",
      score::run,
      {"zeb_rs.hlp", "zr_zeb.dat"},

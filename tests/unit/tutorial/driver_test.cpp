@@ -1,0 +1,254 @@
+// Start-up, the resume rule, the results table's modes, the three exits
+// with their writes, stop signals and the saves on the way.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "tests/unit/tutorial/tutorial_fixture.h"
+
+namespace tutorial_testing {
+namespace {
+
+using Driver = TutorialTest;
+
+// Answers question n right on the first try and goes on.
+void answer_right(platform::MemoryBackend& screen, int number) {
+  screen.key(letter(number, best_of(number))).key(keys::kSpace);
+}
+
+TEST_F(Driver, ANewFileStartsWithHelpPageZeroThenQuestionOne) {
+  run_until_waiting();
+  EXPECT_NE(screen.find_row("Help line 3 of zeb_rt.hlp."), -1);
+  start();
+  run_until_waiting();
+  EXPECT_EQ(question_on_screen(), 1);
+  EXPECT_EQ(screen.text_at(10, 13, 4), "  1 ");
+  EXPECT_EQ(screen.text_at(1, 52, 7), "TOPIC: ");
+  EXPECT_EQ(screen.text_at(1, 58, 18), " PROSE FICTION    ");
+  EXPECT_EQ(screen.text_at(24, 0, 41),
+            "  <ESC> EXIT :  <F1> HELP :  <F8> STATUS ");
+  EXPECT_EQ(screen.text_at(kBracketRow, 1, 27), " [X]    [ ]    [ ]    [ ] :");
+  EXPECT_EQ(mark_position(), 0);
+}
+
+TEST_F(Driver, ResumesInThePassageOfTheFirstOpenQuestion) {
+  write_scores(score_file(std::string(22, '1')));
+  start().scan(keys::kF8);
+  run_until_waiting();
+  EXPECT_EQ(question_on_screen(), 23);
+  EXPECT_EQ(screen.text_at(1, 58, 18), " SOCIAL STUDIES   ");
+  // The table counts this run only.
+  EXPECT_EQ(table_row(1), "  PROSE FICTION        0         0       0");
+  EXPECT_EQ(table_row(3), "  SOCIAL STUDIES       1         0       0");
+}
+
+TEST_F(Driver, GoesOnThroughStoredAnswersReplacingThem) {
+  // 1 to 15 and 20 to 25 set (20 skipped in the test), 16 to 19 open.
+  std::string answers = std::string(15, '3') + "0000" + "9" +
+                        std::string(5, '3') + std::string(15, '0');
+  write_scores(score_file(answers, 1));
+  start();
+  for (int n = 16; n <= 21; ++n) {
+    answer_right(screen, n);
+  }
+  run_until_waiting();
+  EXPECT_EQ(question_on_screen(), 22);
+  std::string written = scores().answers;
+  EXPECT_EQ(written.substr(0, 15), std::string(15, '3'));
+  for (int n = 16; n <= 21; ++n) {
+    EXPECT_EQ(written[n - 1], '0' + best_of(n)) << n;
+  }
+  EXPECT_EQ(written.substr(21, 4), "3333");
+  EXPECT_EQ(scores().status, "5");
+}
+
+TEST_F(Driver, AllFortySetShowsTestCompletedAndLeavesTheFile) {
+  write_scores(score_file(std::string(40, '2'), 4));
+  const std::string before = scores_text();
+  const ino_t inode = score_inode();
+  run_until_waiting();
+  EXPECT_EQ(screen.text_at(kTableRow + 8, kTableCol + 17, 16),
+            "-TEST COMPLETED-");
+  for (int t = 1; t <= 4; ++t) {
+    EXPECT_EQ(table_row(t).substr(19), "    0         0       0") << t;
+  }
+  screen.key(keys::kSpace);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores_text(), before);
+  EXPECT_EQ(score_inode(), inode);
+}
+
+TEST_F(Driver, FinishingQuestionFortyWaitsForEscOnlyThenWritesStatus8) {
+  write_scores(score_file(std::string(39, '1')));
+  start();
+  answer_right(screen, 40);
+  screen.key(keys::kSpace).key(keys::kEnter);
+  run_until_waiting();
+  EXPECT_EQ(screen.text_at(kTableRow + 8, kTableCol + 17, 16),
+            "-LAST QUESTION- ");
+  EXPECT_EQ(screen.text_at(kTableRow + 9, kTableCol + 20, 10), "<ESC> EXIT");
+  EXPECT_EQ(table_row(4), "  NATURAL SCIENCES     1         1       0");
+
+  restart();
+  answer_right(screen, 40);
+  screen.key(keys::kSpace).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores().answers, std::string(39, '1') + "4");
+  EXPECT_EQ(scores().status, "8");
+}
+
+TEST_F(Driver, AShortFourthFileEndsAfterItsLastQuestion) {
+  // Questions 31 to 36: the start table's entry 6 is 0.
+  model.questions[4].records.resize(6);
+  content_fixture::Lines lines = content_fixture::render_lines(model);
+  content_fixture::set_field(lines["zebr04.dat"][0], 3 * 6 + 1, "  0");
+  content_fixture::write_folder(dir.path(),
+                                content_fixture::render_bytes(lines, model));
+  write_scores(score_file(std::string(35, '1')));
+  start();
+  answer_right(screen, 36);
+  run_until_waiting();
+  EXPECT_NE(screen.find_row("-LAST QUESTION-"), -1);
+  restart();
+  answer_right(screen, 36);
+  screen.key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores().answers, std::string(35, '1') + "4" + "0000");
+  EXPECT_EQ(scores().status, "5");  // question 40 has no code
+}
+
+struct EscCase {
+  const char* what;
+  std::string answers;
+  const char* status;
+};
+
+class EscOnAQuestion : public TutorialTest,
+                       public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(EscOnAQuestion, WritesAndEnds) {
+  write_scores(score_file(GetParam().answers, 1));
+  start().key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores().status, GetParam().status);
+  EXPECT_EQ(scores().line2, "2100");
+  EXPECT_EQ(scores().reserved, "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    EscOnAQuestion,
+    ::testing::Values(EscCase{"InProgress", "", "5"},
+                      EscCase{"FortyAnsweredInTheTest",
+                              std::string(10, '1') + std::string(29, '0') + "3",
+                              "8"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct SignalCase {
+  const char* what;
+  int number;
+};
+
+class StopInTheLoop : public TutorialTest,
+                      public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(StopInTheLoop, WritesAsEscWould) {
+  start().keys("b ").key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  const std::string by_esc = scores_text();
+  restart().keys("b ").signal(GetParam().number);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores_text(), by_esc);
+  EXPECT_EQ(scores().answers, "2" + std::string(39, '0'));
+  EXPECT_EQ(scores().status, "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table,
+                         StopInTheLoop,
+                         ::testing::Values(SignalCase{"SIGHUP", SIGHUP},
+                                           SignalCase{"SIGTERM", SIGTERM},
+                                           SignalCase{"SIGINT", SIGINT}),
+                         [](const auto& info) {
+                           return std::string(info.param.what);
+                         });
+
+TEST_F(Driver, ASignalOnHelpPageZeroEndsAsTheSignalWould) {
+  const std::string before = scores_text();
+  screen.signal(SIGTERM);
+  EXPECT_EQ(run(), 128 + SIGTERM);
+  EXPECT_EQ(scores_text(), before);
+}
+
+TEST_F(Driver, EveryFirstPickIsSavedAtOnce) {
+  start().keys("b");
+  run_until_waiting();
+  EXPECT_EQ(scores().answers, "2" + std::string(39, '0'));
+  EXPECT_EQ(scores().status, "5");
+}
+
+TEST_F(Driver, AQuestionFileFailingMidRunKeepsTheFirstTries) {
+  std::remove("zebr02.dat");
+  write_scores(score_file(std::string(8, '1')));
+  start();
+  answer_right(screen, 9);
+  answer_right(screen, 10);
+  EXPECT_EQ(run(), EXIT_FATAL);
+  EXPECT_NE(screen.out.find("ERROR : can't open file READ_FILE"),
+            std::string::npos);
+  EXPECT_EQ(scores().answers,
+            std::string(8, '1') + "12" + std::string(30, '0'));
+}
+
+TEST_F(Driver, MissingFilesAreFatalWithTheirContext) {
+  struct {
+    const char* file;
+    const char* context;
+  } cases[] = {{"zeb_rt.hlp", "HELP_FILE"},
+               {"sr_zeb.dat", "READ_SCORES"},
+               {"zebr01.dat", "READ_FILE"},
+               {"zebr01.p1", "PAR_FILE"}};
+  for (const auto& c : cases) {
+    write_content();
+    write_scores(score_file(""));
+    std::remove(c.file);
+    screen.out.clear();
+    start();
+    EXPECT_EQ(run(), EXIT_FATAL) << c.file;
+    EXPECT_NE(screen.out.find(std::string("can't open file ") + c.context),
+              std::string::npos)
+        << c.file;
+  }
+}
+
+TEST_F(Driver, F1ShowsPageOneAndF9OnPageZeroShowsItToo) {
+  start().scan(keys::kF1);
+  run_until_waiting();
+  EXPECT_NE(screen.find_row("Help line 22 of zeb_rt.hlp."), -1);
+  EXPECT_EQ(screen.find_row("Help line 3 of zeb_rt.hlp."), -1);
+
+  screen.scan(keys::kF9);
+  run_until_waiting();
+  EXPECT_NE(screen.find_row("Help line 22 of zeb_rt.hlp."), -1);
+  EXPECT_EQ(screen.find_row("Help line 3 of zeb_rt.hlp."), -1);
+}
+
+// Enter takes the marked choice, Space goes on: alternating, they pass
+// every question whatever its tries bring.
+std::string through_every_question() {
+  std::string keys;
+  for (int i = 0; i < 130; ++i) {
+    keys += "\r ";
+  }
+  return keys;
+}
+
+TEST_F(Driver, AllFortyInOneRunEndWithStatus8) {
+  start().keys(through_every_question()).key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  // Enter on the first position: choice 1 is every first try.
+  EXPECT_EQ(scores().answers, std::string(40, '1'));
+  EXPECT_EQ(scores().status, "8");
+}
+
+}  // namespace
+}  // namespace tutorial_testing
