@@ -206,7 +206,9 @@ TEST_F(TestModeOnTerminal, AnIdleFakedMinute) {
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   int left = std::stoi(scores()[1]);
   EXPECT_LE(left, 2038);
-  EXPECT_GE(left, 2030);
+  // Each real second is a faked minute: a busy machine may take up to a
+  // real second between the screen read and the Esc.
+  EXPECT_GE(left, 2038 - 60);
 }
 
 }  // namespace
