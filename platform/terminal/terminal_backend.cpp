@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/printer/printer.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -207,13 +206,27 @@ std::string TerminalBackend::program_dir() {
   return slash == 0 ? "/" : file.substr(0, slash);
 }
 
+void TerminalBackend::set_printer(const platform::Printer* printer) {
+  printer_ = printer;
+}
+
 int TerminalBackend::printer_status() {
-  return platform::printer_status_byte();
+  constexpr int kNotBusy = 128;
+  if (printer_ == nullptr) {
+    return kNotBusy;
+  }
+  // The spooler may take a while to answer: what the program has written
+  // (its "printing" box) is on the terminal meanwhile.
+  present();
+  return printer_->status_byte();
 }
 
 void TerminalBackend::print_job(const std::string& title,
                                 const std::string& bytes) {
-  platform::print_text_job(title, bytes);
+  if (printer_ != nullptr) {
+    present();
+    printer_->print_text(title, bytes);
+  }
 }
 
 }  // namespace terminal

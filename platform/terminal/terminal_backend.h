@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/key_input.h"
+#include "platform/terminal/terminal_main.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace terminal {
@@ -35,6 +36,8 @@ class TerminalBackend : public platform::Backend {
   std::string program_dir() override;
   int printer_status() override;
   void print_job(const std::string& title, const std::string& bytes) override;
+  // nullptr: no printer (see platform::Printer).
+  void set_printer(const platform::Printer* printer);
 
   // Ends full-screen mode and restores the terminal's settings; safe to call
   // more than once.
@@ -46,6 +49,7 @@ class TerminalBackend : public platform::Backend {
   // limit), and reads what arrived.
   void wait_for_input(int wait_ms);
 
+  const platform::Printer* printer_ = nullptr;
   TerminalScreen screen_;
   KeyInput input_;
   int cursor_row_ = 0;
