@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/text_file.h"
+#include "platform/platform.h"
 #include "windows/fatal.h"
 
 namespace {
@@ -121,6 +122,9 @@ void READ_SCORES(ScoreRecord& record, ScoreReader reader) {
 }
 
 void WRITE_SCORES(const ScoreRecord& record) {
+  // What the program shows while it writes (its "updating" words) is on the
+  // screen before the file is.
+  platform::show_screen();
   std::string bytes;
   std::string name(record.name, strnlen(record.name, sizeof record.name));
   if (!name.empty() && name.back() == '\n') {

@@ -66,6 +66,10 @@ bool wait_key_for(int timeout_ms) {
   return waiting;
 }
 
+void show_screen() {
+  current->show();
+}
+
 int64_t now_ms() {
   return current->now_ms();
 }

@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/terminal_signals.h"
@@ -43,6 +45,7 @@ int TerminalBackend::video_mode() {
     screen_.resize();
   }
   if (!screen_.big_enough()) {
+    refusal_ = screen_.refusal();
     return 0;
   }
   return screen_.has_colour() ? 3 : 7;
@@ -170,6 +173,12 @@ void TerminalBackend::exit_program(int code) {
   present();
   restore();
   std::fflush(stdout);
+  if (!refusal_.empty()) {
+    // The listing is the system's own; this line says it plainly.
+    std::string line = program_name() + ": " + refusal_ + "\n";
+    [[maybe_unused]] ssize_t ignored =
+        write(STDERR_FILENO, line.data(), line.size());
+  }
   std::exit(code);
 }
 
@@ -179,11 +188,20 @@ void TerminalBackend::end_by_signal(int signal) {
   die_by_signal(signal);
 }
 
+void TerminalBackend::discard_keys() {
+  tcflush(input_.fd(), TCIFLUSH);
+  input_.discard();
+}
+
 platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
   present();
   std::memcpy(held_cells_, platform::screen_base(), sizeof held_cells_);
+  // A key belongs to the program on the screen when it was typed: none of
+  // this program's go to the child, none of the child's come back.
+  discard_keys();
   screen_.suspend();
   platform::ProgramResult result = run_and_wait(path);
+  discard_keys();
   screen_.resume();
   // As on the PC, where the child draws into the same screen, what it left
   // (say, an error listing) stays until this program draws again; then the
@@ -192,18 +210,30 @@ platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
   return result;
 }
 
-std::string TerminalBackend::program_dir() {
+namespace {
+
+// The running program file, or empty.
+std::string program_file() {
   char path[PATH_MAX];
   ssize_t size = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (size <= 0) {
-    return ".";
-  }
-  std::string file(path, static_cast<size_t>(size));
+  return size > 0 ? std::string(path, static_cast<size_t>(size)) : "";
+}
+
+}  // namespace
+
+std::string TerminalBackend::program_dir() {
+  std::string file = program_file();
   size_t slash = file.rfind('/');
   if (slash == std::string::npos) {
     return ".";
   }
   return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+std::string TerminalBackend::program_name() {
+  // The file's name: the menu starts its programs with "exec" as argv[0].
+  std::string file = program_file();
+  return file.substr(file.rfind('/') + 1);
 }
 
 void TerminalBackend::set_printer(const platform::Printer* printer) {

@@ -24,6 +24,7 @@ class TerminalBackend : public platform::Backend {
   int video_mode() override;
   void set_cursor(int row, int col) override;
   void set_cursor_shape(int start_line, int end_line) override;
+  void show() override { present(); }
   bool wait_key(int timeout_ms) override;
   int take_key() override;
   int stop_signal() override;
@@ -34,6 +35,7 @@ class TerminalBackend : public platform::Backend {
   [[noreturn]] void end_by_signal(int signal) override;
   platform::ProgramResult run_program(const std::string& path) override;
   std::string program_dir() override;
+  std::string program_name();
   int printer_status() override;
   void print_job(const std::string& title, const std::string& bytes) override;
   // nullptr: no printer (see platform::Printer).
@@ -48,8 +50,13 @@ class TerminalBackend : public platform::Backend {
   // Waits in the kernel for input or a signal, up to wait_ms (negative: no
   // limit), and reads what arrived.
   void wait_for_input(int wait_ms);
+  // Drops the keys typed so far, read or not: they were meant for what was
+  // on the screen.
+  void discard_keys();
 
   const platform::Printer* printer_ = nullptr;
+  // Why the display was refused, said on standard error at the end.
+  std::string refusal_;
   TerminalScreen screen_;
   KeyInput input_;
   int cursor_row_ = 0;

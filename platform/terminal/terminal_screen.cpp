@@ -171,23 +171,30 @@ bool TerminalScreen::open() {
   refusal_.clear();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
       tcgetattr(STDOUT_FILENO, &original_) != 0) {
-    refusal_ = "standard input and output are not a terminal";
+    refusal_ =
+        "standard input and output are not a terminal; ZEB READING "
+        "runs in one";
     return false;
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    refusal_ = "TERM is not set, so the terminal type is not known";
+    refusal_ =
+        "TERM is not set; ZEB READING needs it to name the terminal, "
+        "such as xterm-256color";
     return false;
   }
   // The description is read once, here.
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) {
-    refusal_ = std::string("the terminal type ") + term + " is not known here";
+    refusal_ = std::string("the terminal type '") + term +
+               "' is not known here; ZEB READING needs a known one, such as "
+               "xterm-256color";
     return false;
   }
   if (!is_string(tigetstr("cup"))) {
-    refusal_ =
-        std::string("the terminal type ") + term + " cannot place the cursor";
+    refusal_ = std::string("the terminal type '") + term +
+               "' cannot place the cursor; ZEB READING needs one that can, "
+               "such as xterm-256color";
     del_curterm(cur_term);
     return false;
   }
@@ -213,9 +220,7 @@ bool TerminalScreen::open() {
 
 std::string TerminalScreen::refusal() const {
   if (!refusal_.empty()) {
-    return refusal_ +
-           "; ZEB READING needs a terminal of at least 80 columns "
-           "and 25 rows that can place the cursor (such as xterm)";
+    return refusal_;
   }
   if (active_ && !big_enough()) {
     return "this terminal is " + std::to_string(cols_) + "x" +

@@ -26,8 +26,8 @@ class TerminalScreen {
   bool active() const { return active_; }
   bool has_colour() const { return colours_ != Colours::kNone; }
   bool big_enough() const;
-  // Why the terminal cannot show the program, in one plain line (without
-  // the program's name), or empty.
+  // Why the terminal cannot show the program and what it needs, in one
+  // plain line (without the program's name), or empty.
   std::string refusal() const;
 
   // Teaches the decoder the key sequences of this terminal's description.

@@ -2,6 +2,7 @@
 // cursor, waiting, child programs, and every way of ending, each of which
 // leaves the terminal's settings as they were.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "tests/e2e/probe.h"
+#include "tests/support/temp_dir.h"
 
 namespace e2e {
 namespace {
@@ -17,13 +19,22 @@ namespace {
 constexpr char kVideoError[] =
     "ERROR : video must be in 80 column text mode MAIN";
 
-// The start-up error: 23 listing lines from the top, the rest blank.
-void expect_video_error_listing(const Pty& pty) {
-  for (int row = 0; row < 23; ++row) {
+// The start-up error: the listing lines from the top (the first ones
+// scrolled away on a short terminal), then, after the terminal is restored,
+// one plain line on standard error with the program's name and what was
+// found, the rest blank.
+void expect_video_error_listing(const Pty& pty, const std::string& found) {
+  int said = pty.find_row("e2e_probe: ");
+  ASSERT_GE(said, pty.terminal().rows() - 4) << pty.dump();
+  for (int row = 0; row < said; ++row) {
     EXPECT_EQ(pty.row_text(row).find(kVideoError), 0u)
         << "row " << row << pty.dump();
   }
-  for (int row = 23; row < pty.terminal().rows(); ++row) {
+  std::string line = pty.row_text(said) + pty.row_text(said + 1);
+  EXPECT_EQ(line.find("e2e_probe: "), 0u) << pty.dump();
+  EXPECT_NE(line.find(found), std::string::npos) << found << pty.dump();
+  EXPECT_NE(line.find("ZEB READING needs"), std::string::npos) << pty.dump();
+  for (int row = said + 2; row < pty.terminal().rows(); ++row) {
     EXPECT_EQ(pty.row_text(row).find_first_not_of(' '), std::string::npos)
         << "row " << row << pty.dump();
   }
@@ -41,6 +52,7 @@ int count(const std::string& text, const std::string& part) {
 struct Refused {
   const char* name;
   PtyOptions options;
+  const char* found;  // in the line on standard error
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) {
@@ -53,21 +65,43 @@ class TerminalRefused : public testing::TestWithParam<Refused> {};
 TEST_P(TerminalRefused, EndsWithTheVideoErrorListing) {
   Pty pty({probe_path()}, GetParam().options);
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
-  expect_video_error_listing(pty);
+  expect_video_error_listing(pty, GetParam().found);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         TerminalRefused,
-                         testing::Values(Refused{"rows_24", {.rows = 24}},
-                                         Refused{"cols_79", {.cols = 79}},
-                                         Refused{"term_unset", {.term = ""}},
-                                         Refused{"term_dumb", {.term = "dumb"}},
-                                         Refused{"term_unknown",
-                                                 {.term = "no-such-terminal"}}),
-                         [](const testing::TestParamInfo<Refused>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    TerminalRefused,
+    testing::Values(Refused{"rows_24", {.rows = 24}, "this terminal is 80x24;"},
+                    Refused{"cols_79", {.cols = 79}, "this terminal is 79x25;"},
+                    Refused{"rows_20_cols_70",
+                            {.rows = 20, .cols = 70},
+                            "this terminal is 70x20;"},
+                    Refused{"term_unset", {.term = ""}, "TERM is not set;"},
+                    Refused{"term_dumb",
+                            {.term = "dumb"},
+                            "type 'dumb' cannot place the cursor;"},
+                    Refused{"term_unknown",
+                            {.term = "no-such-terminal"},
+                            "type 'no-such-terminal' is not known here;"}),
+    [](const testing::TestParamInfo<Refused>& info) {
+      return std::string(info.param.name);
+    });
+
+// Not on a terminal at all: the listing on standard output, the plain line
+// on standard error.
+TEST(NotATerminal, SaysSoOnStandardError) {
+  testing_support::TempDir dir;
+  std::string command = probe_path() + " </dev/null >" + dir.path() +
+                        "/out 2>" + dir.path() + "/err";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 99);
+  EXPECT_EQ(count(dir.read("out"), kVideoError), 23);
+  EXPECT_EQ(dir.read("err"),
+            "e2e_probe: standard input and output are not a terminal; ZEB "
+            "READING runs in one\n");
+}
 
 TEST(LargerTerminal, ShowsTheScreenAtTheTopLeft) {
   Pty pty({probe_path()}, {.rows = 30, .cols = 100});
@@ -221,7 +255,12 @@ TEST(Exit, FatalListingStaysReadable) {
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   pty.type("F");
   EXPECT_EQ(pty.wait_exit(), 99);
-  expect_video_error_listing(pty);
+  // A listing without a refused display: nothing on standard error.
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(pty.row_text(row).find(kVideoError), 0u)
+        << "row " << row << pty.dump();
+  }
+  EXPECT_FALSE(pty.contains("e2e_probe: ")) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 

@@ -1,6 +1,7 @@
 // The menu on a pseudo-terminal with the real programs beside it.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -116,6 +117,52 @@ TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
   ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
   pty.press(e2e::Key::kEsc);
   ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  leave(pty);
+}
+
+// A key belongs to the program that was on the screen when it was typed:
+// the second "a" typed at the menu is not replayed after the Introduction.
+TEST_F(MenuE2e, KeysTypedAheadAtTheMenuAreNotReplayedLater) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  pty.type("aa");
+  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
+  pty.press(e2e::Key::kEsc);
+  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  pty.pump(500);  // time for a second Introduction that must not come
+  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
+  EXPECT_TRUE(pty.contains("STATUS:")) << pty.dump();
+  leave(pty);
+}
+
+// Keys still waiting when a started program ends are not the menu's: "a"
+// typed while Clear Score File writes (slowed down) starts nothing.
+TEST_F(MenuE2e, KeysLeftByAProgramDoNotDriveTheMenu) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  }
+  e2e::PtyOptions options = in_folder();
+  options.prefix = {"strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    "/dev/null",
+                    "-e",
+                    "inject=rename,renameat,renameat2:delay_enter=1000000"};
+  e2e::Pty pty({menu}, options);
+  open_menu(pty);
+  pty.type("f");
+  ASSERT_TRUE(pty.wait_for_text("Clear score file")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name")) << pty.dump();
+  pty.type("Lee\r");
+  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G")) << pty.dump();
+  pty.type(" a");
+  ASSERT_TRUE(pty.wait_for_text("STUDENT: Lee")) << pty.dump();
+  pty.pump(500);
+  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
+  // The space did not move the mark either.
+  EXPECT_EQ(pty.find_row("[X]A.  Introduction"), 6) << pty.dump();
   leave(pty);
 }
 
