@@ -168,6 +168,32 @@ TEST(Cursor, FollowsSetCursorAndHides) {
   EXPECT_TRUE(pty.wait_until([&] { return !pty.terminal().cursor_visible(); }));
 }
 
+// The PC's thin cursor as a thin one where the terminal can set the cursor's
+// style; its own style comes back for a child program and at the end.
+TEST(Cursor, IsThinWhereTheTerminalCanSetItsStyle) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kUnderline);
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kBlock);
+  pty.type("exit 0\r");
+  ASSERT_TRUE(pty.wait_for_text("RUN started=1")) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kUnderline);
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kBlock);
+}
+
+TEST(Cursor, KeepsTheTerminalsStyleWhereItCannotBeSet) {
+  Pty pty({probe_path()}, {.term = "screen"});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_EQ(pty.output().find(" q"), std::string::npos);
+  EXPECT_TRUE(pty.terminal().cursor_visible());
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+}
+
 TEST(TimedWait, ReturnsWhenTheTimeIsUp) {
   Pty pty({probe_path()});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
