@@ -16,8 +16,11 @@
 namespace e2e {
 namespace {
 
-constexpr char kFakeTimeLibrary[] =
-    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+// Where the build found libfaketime, or empty.
+constexpr char kFakeTimeLibrary[] = ZEB_FAKETIME_LIBRARY;
+constexpr char kNoFakeTime[] =
+    "libfaketime.so.1 was not found when the build was configured (Debian "
+    "package libfaketime, which scripts/setup.sh installs with faketime)";
 constexpr char kInstructions[] = "ZEB READING  -  TEST MODE";
 
 std::string score_file(const std::string& answers, int seconds) {
@@ -104,6 +107,9 @@ TEST_F(TestModeOnTerminal, ClockRunsOutAndTheTestEnds) {
 }
 
 TEST_F(TestModeOnTerminal, EscAfterTenFakedMinutesStoresAbout1500) {
+  if (kFakeTimeLibrary[0] == '\0') {
+    GTEST_SKIP() << kNoFakeTime;
+  }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(100));
   begin(pty);
@@ -181,6 +187,9 @@ long long cpu_microseconds(pid_t pid) {
 }
 
 TEST_F(TestModeOnTerminal, AnIdleFakedMinute) {
+  if (kFakeTimeLibrary[0] == '\0') {
+    GTEST_SKIP() << kNoFakeTime;
+  }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(60));
   begin(pty);
