@@ -120,6 +120,34 @@ TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
   leave(pty);
 }
 
+// A move of the mark sends only the two changed cells, their colours and
+// the cursor moves: fewer bytes than the 31.7 a dialog menu was measured at.
+TEST_F(MenuE2e, MarkMoveSendsFewBytesAndTheSameColours) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  ASSERT_TRUE(pty.wait_for_text("[X]A.  Introduction")) << pty.dump();
+  pty.settle(50);
+  const e2e::Key moves[] = {e2e::Key::kDown, e2e::Key::kDown, e2e::Key::kDown,
+                            e2e::Key::kUp,   e2e::Key::kUp,   e2e::Key::kUp};
+  const char* marked[] = {"[X]C.", "[X]E.", "[X]F.", "[X]E.", "[X]C.", "[X]A."};
+  size_t before = pty.output().size();
+  for (int i = 0; i < 6; ++i) {
+    pty.press(moves[i]);
+    ASSERT_TRUE(pty.wait_for_text(marked[i])) << i << pty.dump();
+  }
+  double per_move = static_cast<double>(pty.output().size() - before) / 6;
+  EXPECT_LT(per_move, 31.7) << pty.output().substr(before);
+  // The mark in cyan (PC colour 3), the cleared brackets in light grey.
+  int row = pty.find_row("[X]A.");
+  int col = static_cast<int>(pty.row_cp437(row).find("[X]A.")) + 1;
+  EXPECT_EQ(pty.cell(row, col).fg, 6);
+  EXPECT_EQ(pty.cell(row, col).bg, 0);
+  int cleared = pty.find_row("[ ]C.");
+  EXPECT_EQ(pty.cell(cleared, col).fg, 7);
+  EXPECT_EQ(pty.cell(cleared, col).bg, 0);
+  leave(pty);
+}
+
 // A key belongs to the program that was on the screen when it was typed:
 // the second "a" typed at the menu is not replayed after the Introduction.
 TEST_F(MenuE2e, KeysTypedAheadAtTheMenuAreNotReplayedLater) {
