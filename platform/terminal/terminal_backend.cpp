@@ -98,6 +98,13 @@ bool TerminalBackend::wait_key(int timeout_ms) {
       present();
       continue;
     }
+    if (take_suspend()) {
+      screen_.suspend();
+      stop_as_asked();
+      screen_.resume();
+      present();
+      continue;
+    }
     int wait = -1;
     if (deadline >= 0) {
       int64_t left = deadline - steady_ms();

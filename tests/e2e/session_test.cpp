@@ -327,6 +327,32 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// Ctrl-Z: the terminal is given back (its own modes, keypad and cursor)
+// before the program stops, and taken again with a whole new screen when it
+// goes on. (Started by the test, not by a shell, the program is not really
+// stopped: there is no shell to come back to.)
+TEST(Suspend, GivesTheTerminalBackAndTakesItAgain) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.settle(50);
+  size_t before = pty.output().size();
+  pty.type("\032");
+  ASSERT_TRUE(pty.wait_until([&] {
+    return pty.output().find("\033[?1h\033=", before) != std::string::npos;
+  })) << pty.output().substr(before);
+  std::string sent = pty.output().substr(before);
+  size_t given_back = sent.find("\033[?1l\033>");  // keypad mode off
+  ASSERT_NE(given_back, std::string::npos) << sent;
+  EXPECT_LT(given_back, sent.find("\033[?1h\033="));
+  EXPECT_NE(sent.find("\033[2 q"), std::string::npos) << "own cursor style";
+  EXPECT_NE(sent.find("ZEB PROBE"), std::string::npos) << "drawn anew";
+  pty.type("a");
+  EXPECT_TRUE(pty.wait_for_text(key_echo(1, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
 TEST(ChildProgram, GetsTheTerminalAndGivesItBack) {
   Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
