@@ -53,22 +53,33 @@ std::string cap(const char* name) {
   return padded_out(tigetstr(name));
 }
 
-// A capability with one or two numbers filled in; empty when it is missing.
+// A capability with a number filled in; empty when it is missing.
 std::string cap(const char* name, int a) {
   const char* value = tigetstr(name);
   return is_string(value) ? padded_out(tiparm(value, a)) : std::string();
 }
 
-std::string cap(const char* name, int a, int b) {
-  const char* value = tigetstr(name);
-  return is_string(value) ? padded_out(tiparm(value, a, b)) : std::string();
+// The capabilities with numbers, looked up once.
+enum Param { kCup, kHpa, kCuf, kCub, kCud, kCuu, kEch, kRep, kParamCount };
+constexpr const char* kParamNames[kParamCount] = {"cup", "hpa", "cuf", "cub",
+                                                  "cud", "cuu", "ech", "rep"};
+const char* params[kParamCount] = {};
+
+std::string with(Param param, int a) {
+  return is_string(params[param]) ? padded_out(tiparm(params[param], a))
+                                  : std::string();
+}
+
+std::string with(Param param, int a, int b) {
+  return is_string(params[param]) ? padded_out(tiparm(params[param], a, b))
+                                  : std::string();
 }
 
 // The strings the screen sends, read from the description once.
 struct Strings {
   std::string clear, sgr0, bold, reverse, smacs, rmacs, smcup, rmcup, smkx,
-      rmkx, civis, cnorm, cvvis, cursor_style, cursor_style_end, cub1, cr,
-      erase_to_end, erase_one, repeat_prefix;
+      rmkx, civis, cnorm, cvvis, cursor_style, cursor_style_end, cub1, cr, cuf1,
+      cud1, cuu1, erase_to_end, erase_one, repeat_prefix;
   bool erase_in_colour = false;  // bce and ech: erasing takes the colours
   bool setaf = false, setf = false;
   bool auto_margin_scrolls = false;  // am without xenl
@@ -91,7 +102,13 @@ void load_strings() {
   strings.cvvis = cap("cvvis");
   strings.cursor_style = cap("Ss", kThinCursorStyle);
   strings.cursor_style_end = cap("Se");
+  for (int i = 0; i < kParamCount; ++i) {
+    params[i] = tigetstr(kParamNames[i]);
+  }
   strings.cub1 = cap("cub1");
+  strings.cuf1 = strings.cuf1;
+  strings.cud1 = strings.cud1;
+  strings.cuu1 = strings.cuu1;
   strings.cr = cap("cr");
   strings.erase_to_end = cap("el");
   strings.erase_one = cap("ech", 1);
@@ -113,14 +130,25 @@ int old_style_colour(int ansi) {
   return kPcOrder[ansi & 7] | (ansi & 8);
 }
 
-std::string foreground_colour(int colour) {
-  return strings.setaf ? cap("setaf", colour)
-                       : cap("setf", old_style_colour(colour));
+// The sequences of the 16 colours, made once.
+std::string foregrounds[16];
+std::string backgrounds[16];
+
+void load_colours() {
+  for (int colour = 0; colour < 16; ++colour) {
+    foregrounds[colour] = strings.setaf ? cap("setaf", colour)
+                                        : cap("setf", old_style_colour(colour));
+    backgrounds[colour] = strings.setaf ? cap("setab", colour)
+                                        : cap("setb", old_style_colour(colour));
+  }
 }
 
-std::string background_colour(int colour) {
-  return strings.setaf ? cap("setab", colour)
-                       : cap("setb", old_style_colour(colour));
+const std::string& foreground_colour(int colour) {
+  return foregrounds[colour & 15];
+}
+
+const std::string& background_colour(int colour) {
+  return backgrounds[colour & 15];
 }
 
 void write_all(const std::string& bytes) {
@@ -199,6 +227,7 @@ bool TerminalScreen::open() {
     return false;
   }
   load_strings();
+  load_colours();
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   colours_ = strings.setaf || strings.setf
                  ? colours_of(tigetnum("colors"), tigetnum("pairs"))
@@ -258,7 +287,7 @@ void TerminalScreen::leave_modes() {
   // As a shell expects it: the cursor on the last line, in the terminal's
   // own style, plain attributes.
   if (rows_ > 0) {
-    out_ += cap("cup", rows_ - 1, 0);
+    out_ += with(kCup, rows_ - 1, 0);
   }
   out_ += strings.sgr0;
   if (line_drawing_on_) {
@@ -381,7 +410,7 @@ void TerminalScreen::erase(int row, int col, int count, uint8_t attribute) {
   if (col + count == cols_ && !strings.erase_to_end.empty()) {
     out_ += strings.erase_to_end;
   } else {
-    out_ += cap("ech", count);
+    out_ += with(kEch, count);
   }
 }
 
@@ -418,7 +447,7 @@ void TerminalScreen::draw_cells(int row,
   if (left > 0) {
     std::string repeat = strings.repeat_prefix.empty()
                              ? std::string()
-                             : cap("rep", ' ', left + 1).substr(1);
+                             : with(kRep, ' ', left + 1).substr(1);
     if (!repeat.empty() && repeat.size() < glyph.size() * left) {
       out_ += repeat;
     } else {
@@ -480,7 +509,7 @@ std::string TerminalScreen::horizontal_move(int col) const {
   if (col == cursor_col_) {
     return "";
   }
-  std::string best = cap("hpa", col);
+  std::string best = with(kHpa, col);
   auto consider = [&best](const std::string& candidate) {
     if (!candidate.empty() &&
         (best.empty() || candidate.size() < best.size())) {
@@ -489,7 +518,7 @@ std::string TerminalScreen::horizontal_move(int col) const {
   };
   if (col > cursor_col_) {
     int n = col - cursor_col_;
-    consider(n == 1 ? cap("cuf1") : cap("cuf", n));
+    consider(n == 1 ? strings.cuf1 : with(kCuf, n));
   } else {
     int n = cursor_col_ - col;
     if (!strings.cub1.empty() && n <= 4) {
@@ -499,11 +528,11 @@ std::string TerminalScreen::horizontal_move(int col) const {
       }
       consider(steps);
     }
-    consider(cap("cub", n));
+    consider(with(kCub, n));
     if (!strings.cr.empty()) {
       consider(col == 0
                    ? strings.cr
-                   : strings.cr + (col == 1 ? cap("cuf1") : cap("cuf", col)));
+                   : strings.cr + (col == 1 ? strings.cuf1 : with(kCuf, col)));
     }
   }
   return best;
@@ -513,16 +542,16 @@ void TerminalScreen::move_to(int row, int col) {
   if (cursor_known_ && row == cursor_row_ && col == cursor_col_) {
     return;
   }
-  std::string best = cap("cup", row, col);
+  std::string best = with(kCup, row, col);
   if (cursor_known_) {
     std::string vertical;
     bool possible = true;
     if (row > cursor_row_) {
       int n = row - cursor_row_;
-      vertical = n == 1 ? cap("cud1") : cap("cud", n);
+      vertical = n == 1 ? strings.cud1 : with(kCud, n);
     } else if (row < cursor_row_) {
       int n = cursor_row_ - row;
-      vertical = n == 1 ? cap("cuu1") : cap("cuu", n);
+      vertical = n == 1 ? strings.cuu1 : with(kCuu, n);
     }
     if (row != cursor_row_ && vertical.empty()) {
       possible = false;
