@@ -32,7 +32,6 @@ TerminalBackend::TerminalBackend() : input_(STDIN_FILENO) {
   if (screen_.open()) {
     screen_.add_terminal_keys(input_.decoder());
   }
-  // After curses has started, so that these handlers replace its own.
   install_signal_handlers();
 }
 

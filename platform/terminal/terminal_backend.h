@@ -1,6 +1,7 @@
-// The platform on a real terminal, through ncursesw: the screen memory is
-// presented whenever the program waits for a key or reads the clock, keys
-// come from the one key decoder, stop signals wake the wait.
+// The platform on a real terminal, driven by its terminfo description: the
+// screen memory is presented whenever the program waits for a key or reads
+// the clock and before slow work (show), keys come from the one key decoder,
+// stop signals wake the wait.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,9 @@ namespace terminal {
 
 class TerminalBackend : public platform::Backend {
  public:
-  // Starts curses when the terminal can be driven, then installs the signal
-  // handlers. Without a usable terminal, video_mode() is 0 and the ending
-  // services (leave_screen, write_stdout, exit_program) still work.
+  // Starts full-screen mode when the terminal can be driven, then installs the
+  // signal handlers. Without a usable terminal, video_mode() is 0 and the
+  // ending services (leave_screen, write_stdout, exit_program) still work.
   TerminalBackend();
   ~TerminalBackend() override;
 
