@@ -5,6 +5,7 @@
 
 #include "clear/history.h"
 #include "content/score_file.h"
+#include "platform/platform.h"
 #include "windows/windows.h"
 
 namespace clear {
@@ -134,6 +135,7 @@ void run() {
       EXIT_PROGRAM(EXIT_NORMAL);
     }
     show_words("C L E A R I N G");
+    platform::show_screen();  // only for a moment, but shown
     CLOSE_WINDOW(9, 0);
     DISPLAY_WINDOW(1, FRAME_SINGLE);
     WINDOW_XY(0, 21, 17);

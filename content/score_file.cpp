@@ -9,6 +9,7 @@
 
 #include "content/text_file.h"
 #include "platform/files/file_save.h"
+#include "platform/platform.h"
 #include "windows/fatal.h"
 
 namespace {
@@ -119,6 +120,9 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
 }
 
 void WRITE_SCORES(const ScoreRecord& record) {
+  // What the program shows while it writes (its "updating" words) is on the
+  // screen before the file is.
+  platform::show_screen();
   std::string bytes;
   std::string name(record.name, strnlen(record.name, sizeof record.name));
   if (!name.empty() && name.back() == '\n') {

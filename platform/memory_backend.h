@@ -77,6 +77,7 @@ class MemoryBackend : public Backend {
   int video_mode() override { return mode; }
   void set_cursor(int row, int col) override;
   void set_cursor_shape(int start_line, int end_line) override;
+  void show() override {}
   bool wait_key(int timeout_ms) override;
   int take_key() override;
   int stop_signal() override;

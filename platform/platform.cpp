@@ -78,6 +78,10 @@ void sleep_ms(int ms) {
   act_on_stop();
 }
 
+void show_screen() {
+  current->show();
+}
+
 int64_t now_ms() {
   return current->now_ms();
 }

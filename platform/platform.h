@@ -34,6 +34,11 @@ class Backend {
   virtual int video_mode() = 0;
   virtual void set_cursor(int row, int col) = 0;
   virtual void set_cursor_shape(int start_line, int end_line) = 0;
+  // Sends what the screen memory holds now. Called before work that may
+  // take a while (writing a file, the spooler, a child program, a pause), so
+  // that what the program wrote is on the screen while the work runs; key
+  // waits and the clock show it anyway.
+  virtual void show() = 0;
 
   // Shows the screen memory, then waits up to timeout_ms (negative: no limit)
   // for a key; true when one is waiting. Returns early when a stop signal
@@ -97,5 +102,8 @@ void sleep_ms(int ms);
 
 int64_t now_ms();
 int64_t now_seconds();
+
+// Sends the screen memory to the display now (see Backend::show).
+void show_screen();
 
 }  // namespace platform

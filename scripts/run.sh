@@ -1,20 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, prepares a student folder and starts the
-# menu in it. The folder (default ./student) keeps the student's score file:
-# a later run refreshes the content files but never overwrites sr_zeb.dat.
+# Installs what is missing, builds the programs, prepares a student folder and
+# starts the menu in it. The folder (default ./student) keeps the student's
+# score file: a later run refreshes the content files but never overwrites
+# sr_zeb.dat. Exits 0 when the student leaves with Esc; otherwise with the
+# program's own exit code.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-"$top/student"}
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh"
+if [ ! -x "$top/build/bin/menu" ]; then
+  echo "run: building ZEB READING for the first time (under a minute; the log is build/build.log)"
+fi
+# Built before, and no source changed since: no build at all (even a build
+# that has nothing to do takes a second to find that out).
+stamp="$top/build/programs.stamp"
+changed() {
+  [ ! -f "$stamp" ] ||
+    [ -n "$(find "$top" \( -path "$top/build*" -o -path "$top/.git" \) -prune -o \
+      \( -name '*.cpp' -o -name '*.h' -o -name CMakeLists.txt \) \
+      -newer "$stamp" -print -quit)" ]
+}
+if changed; then
+  mkdir -p "$top/build"
+  touch "$stamp.new"
+  "$top/scripts/build.sh" --quiet programs
+  mv "$stamp.new" "$stamp"
+fi
 mkdir -p "$folder"
+content=()
 for f in "$top"/data/*; do
-  [ "$(basename "$f")" = sr_zeb.dat ] && continue
-  cp "$f" "$folder/"
+  [ "$(basename "$f")" = sr_zeb.dat ] || content+=("$f")
 done
+cp "${content[@]}" "$folder/"
 [ -e "$folder/sr_zeb.dat" ] || cp "$top/data/sr_zeb.dat" "$folder/"
 cd "$folder"
-if [ -x "$top/build/bin/menu" ]; then
-  exec "$top/build/bin/menu"
-fi
-exec "$top/build/bin/zr_set"
+program="$top/build/bin/menu"
+[ -x "$program" ] || program="$top/build/bin/zr_set"
+status=0
+"$program" || status=$?
+# Esc at the menu (-99) or at its title screen (-88) is a normal quit.
+case $status in
+  157 | 168) exit 0 ;;
+  *) exit "$status" ;;
+esac

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing need, when missing.
+# With --bench, also what the benchmark compares with (dialog).
 set -euo pipefail
 
 packages=(
@@ -8,15 +9,20 @@ packages=(
   libgtest-dev
   libvterm-dev
   cups cups-client libcups2-dev
-  faketime
+  faketime strace
   libcli11-dev nlohmann-json3-dev
   libchafa-dev libglib2.0-dev
 )
+if [ "${1:-}" = --bench ]; then
+  packages+=(dialog)
+fi
 
+# One query for all: the run command asks this at every start.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '/ install ok installed$/ {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$p")
+  grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -1,6 +1,7 @@
 // The machine's printer as the programs see it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,8 +22,13 @@ enum class JobResult {
   kNoAnswer,  // the spooler did not answer within the limit
 };
 
-// Milliseconds on the clock that SpoolerLimit uses.
-int64_t spooler_clock_ms();
+// Milliseconds on the clock that SpoolerLimit uses; inline, so that a
+// program sets its limit without loading the printer module.
+inline int64_t spooler_clock_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 // The parallel-port style status byte: bit 7 (128) not busy, bit 4 (16)
 // selected. A spooler that does not answer within the limit is busy.

@@ -141,12 +141,6 @@ JobResult send_job(const std::string& title,
 
 }  // namespace
 
-int64_t spooler_clock_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 int printer_status_byte(const SpoolerLimit& limit) {
   // The child watches the deadline itself; the stop is this process's.
   SpoolerLimit own = {limit.deadline_ms, never};

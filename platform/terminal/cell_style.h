@@ -1,8 +1,6 @@
-// How a PC attribute byte shows on the terminal: a colour pair and curses
-// attributes, for the colours the terminal has.
+// How a PC attribute byte shows on the terminal: colours and the stand-ins
+// for them, for the colours the terminal has.
 #pragma once
-
-#include <curses.h>
 
 #include <cstdint>
 
@@ -10,14 +8,16 @@ namespace terminal {
 
 enum class Colours { kNone, kEight, kSixteen };
 
-// Starts colour and defines one pair per (foreground, background) of the
-// attribute byte. Call once after curses has started.
-Colours start_colours();
+// The colours the terminal can show, from its description: 16 with 256
+// pairs, 8 with 64, else none.
+Colours colours_of(int colours, int pairs);
 
-// A cell's look.
+// A cell's look. Colours are the terminal's numbers (ANSI order), -1 none.
 struct CellStyle {
-  attr_t attrs;
-  short pair;
+  int foreground;
+  int background;
+  bool bold;
+  bool reverse;
   bool blank;  // shows as a space whatever the character
 };
 

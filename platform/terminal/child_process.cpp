@@ -81,6 +81,11 @@ platform::ProgramResult run_and_wait(const std::string& path) {
       kill(child, stop);
       passed_on = stop;
     }
+    // The child has the terminal and stops by the same Ctrl-Z: stop with it,
+    // so that the shell sees the whole package stopped.
+    if (take_suspend()) {
+      stop_as_asked();
+    }
   }
   if (WIFEXITED(status)) {
     result.exit_status = WEXITSTATUS(status);

@@ -143,7 +143,10 @@ int plain_key(unsigned char c) {
   if (c == 8 || c == 127) {
     return kBackspace;
   }
-  if (in(c, 0x20, 0x7E)) {
+  // Control keys pass as their codes (Ctrl-A 1, Tab 9): the screens that
+  // list them act on them, the others ignore them. NUL would read as an
+  // extended key.
+  if (in(c, 0x01, 0x7E)) {
     return c;
   }
   return kDropped;

@@ -16,8 +16,8 @@ struct Decoded {
   int key;        // the PC key code, or kDropped
 };
 
-// A key without a PC code: non-ASCII, Alt combinations, mouse reports,
-// control characters and sequences no table knows.
+// A key without a PC code: non-ASCII, Alt combinations, mouse reports, NUL
+// and sequences no table knows.
 constexpr int kDropped = -1;
 
 // A terminfo key capability and the PC key code it stands for.

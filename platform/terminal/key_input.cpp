@@ -43,6 +43,12 @@ int KeyInput::decode(int64_t now_ms) {
   return wait;
 }
 
+void KeyInput::discard() {
+  bytes_.clear();
+  keys_.clear();
+  partial_since_ = -1;
+}
+
 int KeyInput::take_key() {
   int key = keys_.front();
   keys_.pop_front();

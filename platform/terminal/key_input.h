@@ -31,6 +31,8 @@ class KeyInput {
 
   bool has_key() const { return !keys_.empty(); }
   int take_key();
+  // Forgets every key and byte read so far.
+  void discard();
 
  private:
   int fd_;

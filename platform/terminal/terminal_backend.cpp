@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
-#include "platform/printer/printer.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -40,7 +41,6 @@ TerminalBackend::TerminalBackend() : input_(STDIN_FILENO) {
   if (screen_.open()) {
     screen_.add_terminal_keys(input_.decoder());
   }
-  // After curses has started, so that these handlers replace its own.
   install_signal_handlers();
 }
 
@@ -53,6 +53,7 @@ int TerminalBackend::video_mode() {
     screen_.resize();
   }
   if (!screen_.big_enough()) {
+    refusal_ = screen_.refusal();
     return 0;
   }
   return screen_.has_colour() ? 3 : 7;
@@ -102,6 +103,13 @@ bool TerminalBackend::wait_key(int timeout_ms) {
     }
     if (take_resize()) {
       screen_.resize();
+      present();
+      continue;
+    }
+    if (take_suspend()) {
+      screen_.suspend();
+      stop_as_asked();
+      screen_.resume();
       present();
       continue;
     }
@@ -180,6 +188,12 @@ void TerminalBackend::exit_program(int code) {
   present();
   restore();
   std::fflush(stdout);
+  if (!refusal_.empty()) {
+    // The listing is the system's own; this line says it plainly.
+    std::string line = program_name() + ": " + refusal_ + "\n";
+    [[maybe_unused]] ssize_t ignored =
+        write(STDERR_FILENO, line.data(), line.size());
+  }
   std::exit(code);
 }
 
@@ -189,11 +203,20 @@ void TerminalBackend::end_by_signal(int signal) {
   die_by_signal(signal);
 }
 
+void TerminalBackend::discard_keys() {
+  tcflush(input_.fd(), TCIFLUSH);
+  input_.discard();
+}
+
 platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
   present();
   std::memcpy(held_cells_, platform::screen_base(), sizeof held_cells_);
+  // A key belongs to the program on the screen when it was typed: none of
+  // this program's go to the child, none of the child's come back.
+  discard_keys();
   screen_.suspend();
   platform::ProgramResult result = run_and_wait(path);
+  discard_keys();
   screen_.resume();
   // As on the PC, where the child draws into the same screen, what it left
   // (say, an error listing) stays until this program draws again; then the
@@ -202,13 +225,19 @@ platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
   return result;
 }
 
-std::string TerminalBackend::program_dir() {
+namespace {
+
+// The running program file, or empty.
+std::string program_file() {
   char path[PATH_MAX];
   ssize_t size = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (size <= 0) {
-    return ".";
-  }
-  std::string file(path, static_cast<size_t>(size));
+  return size > 0 ? std::string(path, static_cast<size_t>(size)) : "";
+}
+
+}  // namespace
+
+std::string TerminalBackend::program_dir() {
+  std::string file = program_file();
   size_t slash = file.rfind('/');
   if (slash == std::string::npos) {
     return ".";
@@ -216,20 +245,39 @@ std::string TerminalBackend::program_dir() {
   return slash == 0 ? "/" : file.substr(0, slash);
 }
 
+std::string TerminalBackend::program_name() {
+  // The file's name: the menu starts its programs with "exec" as argv[0].
+  std::string file = program_file();
+  return file.substr(file.rfind('/') + 1);
+}
+
+void TerminalBackend::set_printer(const platform::Printer* printer) {
+  printer_ = printer;
+}
+
 int TerminalBackend::printer_status() {
-  // The printing box shows while the spooler is asked.
+  constexpr int kNotBusy = 128;
+  if (printer_ == nullptr) {
+    return kNotBusy;
+  }
+  // The spooler may take a while to answer: what the program has written
+  // (its "printing" box) is on the terminal meanwhile.
   present();
   print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
-  return platform::printer_status_byte({print_deadline_, stop_requested});
+  return printer_->status_byte({print_deadline_, stop_requested});
 }
 
 bool TerminalBackend::print_job(const std::string& title,
                                 const std::string& bytes) {
+  if (printer_ == nullptr) {
+    return true;
+  }
+  present();
   if (print_deadline_ < 0) {
     print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
   }
   platform::JobResult result =
-      platform::print_text_job(title, bytes, {print_deadline_, stop_requested});
+      printer_->print_text(title, bytes, {print_deadline_, stop_requested});
   print_deadline_ = -1;
   return result != platform::JobResult::kNoAnswer;
 }

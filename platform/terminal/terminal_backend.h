@@ -1,6 +1,7 @@
-// The platform on a real terminal, through ncursesw: the screen memory is
-// presented whenever the program waits for a key or reads the clock, keys
-// come from the one key decoder, stop signals wake the wait.
+// The platform on a real terminal, driven by its terminfo description: the
+// screen memory is presented whenever the program waits for a key or reads
+// the clock and before slow work (show), keys come from the one key decoder,
+// stop signals wake the wait.
 #pragma once
 
 #include <cstdint>
@@ -8,21 +9,23 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/key_input.h"
+#include "platform/terminal/terminal_main.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace terminal {
 
 class TerminalBackend : public platform::Backend {
  public:
-  // Starts curses when the terminal can be driven, then installs the signal
-  // handlers. Without a usable terminal, video_mode() is 0 and the ending
-  // services (leave_screen, write_stdout, exit_program) still work.
+  // Starts full-screen mode when the terminal can be driven, then installs the
+  // signal handlers. Without a usable terminal, video_mode() is 0 and the
+  // ending services (leave_screen, write_stdout, exit_program) still work.
   TerminalBackend();
   ~TerminalBackend() override;
 
   int video_mode() override;
   void set_cursor(int row, int col) override;
   void set_cursor_shape(int start_line, int end_line) override;
+  void show() override { present(); }
   bool wait_key(int timeout_ms) override;
   int take_key() override;
   int stop_signal() override;
@@ -36,8 +39,11 @@ class TerminalBackend : public platform::Backend {
   [[noreturn]] void end_by_signal(int signal) override;
   platform::ProgramResult run_program(const std::string& path) override;
   std::string program_dir() override;
+  std::string program_name();
   int printer_status() override;
   bool print_job(const std::string& title, const std::string& bytes) override;
+  // nullptr: no printer (see platform::Printer).
+  void set_printer(const platform::Printer* printer);
 
   // Ends full-screen mode and restores the terminal's settings; safe to call
   // more than once.
@@ -48,7 +54,13 @@ class TerminalBackend : public platform::Backend {
   // Waits in the kernel for input or a signal, up to wait_ms (negative: no
   // limit), and reads what arrived.
   void wait_for_input(int wait_ms);
+  // Drops the keys typed so far, read or not: they were meant for what was
+  // on the screen.
+  void discard_keys();
 
+  const platform::Printer* printer_ = nullptr;
+  // Why the display was refused, said on standard error at the end.
+  std::string refusal_;
   TerminalScreen screen_;
   KeyInput input_;
   int cursor_row_ = 0;

@@ -13,10 +13,13 @@ namespace {
 
 terminal::TerminalBackend* running = nullptr;
 
-// The locale the environment names; when that one is not installed but asks
-// for UTF-8, the C.UTF-8 character set, so the glyphs can still be shown.
+// The character set of the locale the environment names; when that one is
+// not installed but asks for UTF-8, C.UTF-8's, so the glyphs can still be
+// shown. Only the character set: numbers and texts stay as the programs
+// write them (a decimal point, whatever the language), and the other
+// categories are not loaded at every start.
 void choose_locale() {
-  if (std::setlocale(LC_ALL, "") != nullptr) {
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
     return;
   }
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -48,11 +51,12 @@ void choose_locale() {
 
 namespace platform {
 
-int run_on_terminal(void (*program)()) {
+int run_on_terminal(void (*program)(), const Printer* printer) {
   choose_locale();
   // Static: an exit() from anywhere runs its destructor, which restores
   // the terminal.
   static terminal::TerminalBackend backend;
+  backend.set_printer(printer);
   running = &backend;
   std::set_terminate(on_terminate);
   platform::install(&backend);

@@ -12,6 +12,7 @@ namespace {
 
 volatile sig_atomic_t recorded_stop = 0;
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t suspend_asked = 0;
 int pipe_fds[2] = {-1, -1};
 
 // Copied into plain storage: a crash handler cannot touch std::string.
@@ -46,6 +47,11 @@ void on_resize(int) {
   wake();
 }
 
+void on_suspend(int) {
+  suspend_asked = 1;
+  wake();
+}
+
 void on_crash(int signal) {
   if (crash_armed) {
     crash_armed = 0;
@@ -75,6 +81,12 @@ void install_signal_handlers() {
     set_handler(signal, on_stop, 0);
   }
   set_handler(SIGWINCH, on_resize, 0);
+  // A program started with Ctrl-Z ignored (no job control) keeps it so.
+  struct sigaction old_tstp = {};
+  sigaction(SIGTSTP, nullptr, &old_tstp);
+  if (old_tstp.sa_handler != SIG_IGN) {
+    set_handler(SIGTSTP, on_suspend, 0);
+  }
   for (int signal : kCrashSignals) {
     set_handler(signal, on_crash, SA_RESETHAND);
   }
@@ -106,6 +118,29 @@ bool take_resize() {
   }
   resized = 0;
   return true;
+}
+
+bool take_suspend() {
+  if (suspend_asked == 0) {
+    return false;
+  }
+  suspend_asked = 0;
+  return true;
+}
+
+void stop_as_asked() {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  // Stops here until SIGCONT (a process group without a shell to come back
+  // to is not stopped at all).
+  raise(SIGTSTP);
+  set_handler(SIGTSTP, on_suspend, 0);
 }
 
 void set_crash_restore(int fd,

@@ -1,6 +1,6 @@
 // Signals of a program on the terminal. The stop signals (SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT) and SIGWINCH are only recorded by their handlers; a pipe
-// wakes the key wait so that it can act on them. Crashes restore the
+// SIGHUP, SIGQUIT), SIGWINCH and SIGTSTP are only recorded by their handlers; a
+// pipe wakes the key wait so that it can act on them. Crashes restore the
 // terminal before the program dies.
 #pragma once
 
@@ -24,6 +24,12 @@ void record_stop(int signal);
 
 // True once after each change of the terminal's size.
 bool take_resize();
+
+// True once after each SIGTSTP (Ctrl-Z): the program gives the terminal
+// back, then stops with stop_as_asked, and takes the terminal again when it
+// goes on.
+bool take_suspend();
+void stop_as_asked();
 
 // What a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) restores before
 // the program dies: the terminal's settings on fd and the bytes that end

@@ -123,8 +123,6 @@ TEST(KeysWithoutPcCode, AreDropped) {
       "\033[1;5A",     // Ctrl-Up
       "\033[1;2P",     // Shift-F1
       "\033[99~",      // unknown
-      "\001",          // Ctrl-A
-      "\t",            // Tab
   };
   Pty pty({probe_path()});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
@@ -136,6 +134,19 @@ TEST(KeysWithoutPcCode, AreDropped) {
     ASSERT_TRUE(pty.wait_for_text(key_echo(count, 'k')))
         << "after " << (bytes[0] == 27 ? bytes + 1 : bytes) << pty.dump();
   }
+}
+
+// Control keys arrive as their codes, so that the screens that list them
+// (name entry) act on them.
+TEST(ControlKeys, ArriveAsTheirCodes) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("\001");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 1))) << pty.dump();
+  pty.type("\t");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 9))) << pty.dump();
+  pty.type("\027");  // Ctrl-W
+  ASSERT_TRUE(pty.wait_for_text(key_echo(3, 23))) << pty.dump();
 }
 
 TEST(EscKey, ArrivesWithinFiftyMilliseconds) {

@@ -2,6 +2,7 @@
 // cursor, waiting, child programs, and every way of ending, each of which
 // leaves the terminal's settings as they were.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "tests/e2e/probe.h"
+#include "tests/support/temp_dir.h"
 
 namespace e2e {
 namespace {
@@ -17,13 +19,22 @@ namespace {
 constexpr char kVideoError[] =
     "ERROR : video must be in 80 column text mode MAIN";
 
-// The start-up error: 23 listing lines from the top, the rest blank.
-void expect_video_error_listing(const Pty& pty) {
-  for (int row = 0; row < 23; ++row) {
+// The start-up error: the listing lines from the top (the first ones
+// scrolled away on a short terminal), then, after the terminal is restored,
+// one plain line on standard error with the program's name and what was
+// found, the rest blank.
+void expect_video_error_listing(const Pty& pty, const std::string& found) {
+  int said = pty.find_row("e2e_probe: ");
+  ASSERT_GE(said, pty.terminal().rows() - 4) << pty.dump();
+  for (int row = 0; row < said; ++row) {
     EXPECT_EQ(pty.row_text(row).find(kVideoError), 0u)
         << "row " << row << pty.dump();
   }
-  for (int row = 23; row < pty.terminal().rows(); ++row) {
+  std::string line = pty.row_text(said) + pty.row_text(said + 1);
+  EXPECT_EQ(line.find("e2e_probe: "), 0u) << pty.dump();
+  EXPECT_NE(line.find(found), std::string::npos) << found << pty.dump();
+  EXPECT_NE(line.find("ZEB READING needs"), std::string::npos) << pty.dump();
+  for (int row = said + 2; row < pty.terminal().rows(); ++row) {
     EXPECT_EQ(pty.row_text(row).find_first_not_of(' '), std::string::npos)
         << "row " << row << pty.dump();
   }
@@ -41,6 +52,7 @@ int count(const std::string& text, const std::string& part) {
 struct Refused {
   const char* name;
   PtyOptions options;
+  const char* found;  // in the line on standard error
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) {
@@ -53,21 +65,43 @@ class TerminalRefused : public testing::TestWithParam<Refused> {};
 TEST_P(TerminalRefused, EndsWithTheVideoErrorListing) {
   Pty pty({probe_path()}, GetParam().options);
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
-  expect_video_error_listing(pty);
+  expect_video_error_listing(pty, GetParam().found);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         TerminalRefused,
-                         testing::Values(Refused{"rows_24", {.rows = 24}},
-                                         Refused{"cols_79", {.cols = 79}},
-                                         Refused{"term_unset", {.term = ""}},
-                                         Refused{"term_dumb", {.term = "dumb"}},
-                                         Refused{"term_unknown",
-                                                 {.term = "no-such-terminal"}}),
-                         [](const testing::TestParamInfo<Refused>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    TerminalRefused,
+    testing::Values(Refused{"rows_24", {.rows = 24}, "this terminal is 80x24;"},
+                    Refused{"cols_79", {.cols = 79}, "this terminal is 79x25;"},
+                    Refused{"rows_20_cols_70",
+                            {.rows = 20, .cols = 70},
+                            "this terminal is 70x20;"},
+                    Refused{"term_unset", {.term = ""}, "TERM is not set;"},
+                    Refused{"term_dumb",
+                            {.term = "dumb"},
+                            "type 'dumb' cannot place the cursor;"},
+                    Refused{"term_unknown",
+                            {.term = "no-such-terminal"},
+                            "type 'no-such-terminal' is not known here;"}),
+    [](const testing::TestParamInfo<Refused>& info) {
+      return std::string(info.param.name);
+    });
+
+// Not on a terminal at all: the listing on standard output, the plain line
+// on standard error.
+TEST(NotATerminal, SaysSoOnStandardError) {
+  testing_support::TempDir dir;
+  std::string command = probe_path() + " </dev/null >" + dir.path() +
+                        "/out 2>" + dir.path() + "/err";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 99);
+  EXPECT_EQ(count(dir.read("out"), kVideoError), 23);
+  EXPECT_EQ(dir.read("err"),
+            "e2e_probe: standard input and output are not a terminal; ZEB "
+            "READING runs in one\n");
+}
 
 TEST(LargerTerminal, ShowsTheScreenAtTheTopLeft) {
   Pty pty({probe_path()}, {.rows = 30, .cols = 100});
@@ -132,6 +166,32 @@ TEST(Cursor, FollowsSetCursorAndHides) {
       << "," << pty.cursor().col;
   pty.type("H");
   EXPECT_TRUE(pty.wait_until([&] { return !pty.terminal().cursor_visible(); }));
+}
+
+// The PC's thin cursor as a thin one where the terminal can set the cursor's
+// style; its own style comes back for a child program and at the end.
+TEST(Cursor, IsThinWhereTheTerminalCanSetItsStyle) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kUnderline);
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kBlock);
+  pty.type("exit 0\r");
+  ASSERT_TRUE(pty.wait_for_text("RUN started=1")) << pty.dump();
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kUnderline);
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.terminal().cursor_shape(), CursorShape::kBlock);
+}
+
+TEST(Cursor, KeepsTheTerminalsStyleWhereItCannotBeSet) {
+  Pty pty({probe_path()}, {.term = "screen"});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  EXPECT_EQ(pty.output().find(" q"), std::string::npos);
+  EXPECT_TRUE(pty.terminal().cursor_visible());
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
 }
 
 TEST(TimedWait, ReturnsWhenTheTimeIsUp) {
@@ -221,7 +281,12 @@ TEST(Exit, FatalListingStaysReadable) {
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   pty.type("F");
   EXPECT_EQ(pty.wait_exit(), 99);
-  expect_video_error_listing(pty);
+  // A listing without a refused display: nothing on standard error.
+  for (int row = 0; row < 23; ++row) {
+    EXPECT_EQ(pty.row_text(row).find(kVideoError), 0u)
+        << "row " << row << pty.dump();
+  }
+  EXPECT_FALSE(pty.contains("e2e_probe: ")) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
@@ -261,6 +326,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SignalCase>& info) {
       return std::string(info.param.name);
     });
+
+// Ctrl-Z: the terminal is given back (its own modes, keypad and cursor)
+// before the program stops, and taken again with a whole new screen when it
+// goes on. (Started by the test, not by a shell, the program is not really
+// stopped: there is no shell to come back to.)
+TEST(Suspend, GivesTheTerminalBackAndTakesItAgain) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.settle(50);
+  size_t before = pty.output().size();
+  pty.type("\032");
+  ASSERT_TRUE(pty.wait_until([&] {
+    return pty.output().find("\033[?1h\033=", before) != std::string::npos;
+  })) << pty.output().substr(before);
+  std::string sent = pty.output().substr(before);
+  size_t given_back = sent.find("\033[?1l\033>");  // keypad mode off
+  ASSERT_NE(given_back, std::string::npos) << sent;
+  EXPECT_LT(given_back, sent.find("\033[?1h\033="));
+  EXPECT_NE(sent.find("\033[2 q"), std::string::npos) << "own cursor style";
+  EXPECT_NE(sent.find("ZEB PROBE"), std::string::npos) << "drawn anew";
+  pty.type("a");
+  EXPECT_TRUE(pty.wait_for_text(key_echo(1, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
 
 TEST(ChildProgram, GetsTheTerminalAndGivesItBack) {
   Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});

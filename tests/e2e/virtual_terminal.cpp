@@ -14,6 +14,13 @@ void output_callback(const char* bytes, size_t size, void* user) {
 int settermprop_callback(VTermProp prop, VTermValue* value, void* user) {
   if (prop == VTERM_PROP_CURSORVISIBLE) {
     static_cast<VirtualTerminal*>(user)->on_cursor_visible(value->boolean);
+  } else if (prop == VTERM_PROP_CURSORSHAPE) {
+    static_cast<VirtualTerminal*>(user)->on_cursor_shape(
+        value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE
+            ? CursorShape::kUnderline
+        : value->number == VTERM_PROP_CURSORSHAPE_BAR_LEFT
+            ? CursorShape::kBar
+            : CursorShape::kBlock);
   }
   return 1;
 }

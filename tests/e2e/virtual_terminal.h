@@ -31,6 +31,8 @@ struct Position {
   }
 };
 
+enum class CursorShape { kBlock, kUnderline, kBar };
+
 class VirtualTerminal {
  public:
   VirtualTerminal(int rows, int cols);
@@ -52,6 +54,8 @@ class VirtualTerminal {
   std::string row_cp437(int row) const;
   Position cursor() const;
   bool cursor_visible() const { return cursor_visible_; }
+  // As the program last set it (DECSCUSR); a block at first.
+  CursorShape cursor_shape() const { return cursor_shape_; }
   // How often the bell (a BEL byte) sounded.
   int bells() const { return bells_; }
 
@@ -60,6 +64,7 @@ class VirtualTerminal {
     replies_.append(bytes, size);
   }
   void on_cursor_visible(bool visible) { cursor_visible_ = visible; }
+  void on_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
   void on_bell() { ++bells_; }
 
  private:
@@ -69,6 +74,7 @@ class VirtualTerminal {
   int cols_;
   std::string replies_;
   bool cursor_visible_ = true;
+  CursorShape cursor_shape_ = CursorShape::kBlock;
   int bells_ = 0;
 };
 

@@ -73,6 +73,87 @@ TEST_F(ZrSetOnTerminal, TwentyTwoCharactersEndTheEntryWithoutEnter) {
                 std::string(40, '0'));
 }
 
+// Control keys are deleting keys in the name, as every other key there.
+TEST_F(ZrSetOnTerminal, ControlKeysDeleteInTheName) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.type("Kimx\tz\001o");
+  ASSERT_TRUE(pty.wait_for_text("Kimo")) << pty.dump();
+  EXPECT_EQ(pty.row_cp437(22).substr(38, 6), "Kimo  ");
+  pty.press(Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"),
+            "Kimo\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
+}
+
+bool have_strace() {
+  return std::system("command -v strace >/dev/null 2>&1") == 0;
+}
+
+// The progress words are on the screen while their work runs: "C L E A R I
+// N G" is sent (for a moment) and "U P D A T I N G" stays while the file is
+// written, here slowed down by 1.5 s at its replacing.
+TEST_F(ZrSetOnTerminal, ProgressWordsShowWhileTheWorkRuns) {
+  if (!have_strace()) {
+    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  }
+  e2e::PtyOptions options = in_dir();
+  options.prefix = {"strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    "/dev/null",
+                    "-e",
+                    "inject=rename,renameat,renameat2:delay_enter=1500000"};
+  Pty pty({program()}, options);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  EXPECT_NE(pty.output().find("C L E A R I N G"), std::string::npos);
+  pty.type("Lee\r");
+  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G", 1000)) << pty.dump();
+  EXPECT_TRUE(pty.running());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld) << "the file is not replaced yet";
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"),
+            "Lee\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
+}
+
+// Keys typed while zr_set writes the file belong to it: they do not reach
+// the shell that started it.
+TEST_F(ZrSetOnTerminal, KeysTypedWhileItWritesDoNotReachTheShell) {
+  if (!have_strace()) {
+    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  }
+  e2e::PtyOptions options = in_dir();
+  options.prefix = {"strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    "/dev/null",
+                    "-e",
+                    "inject=rename,renameat,renameat2:delay_enter=1000000"};
+  Pty pty(
+      {"/bin/sh", "-c", program() + "; read line; echo \"SHELL GOT [$line]\""},
+      options);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.type("Dodd\r");
+  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G")) << pty.dump();
+  pty.type("odd\r");
+  ASSERT_TRUE(pty.wait_until([&] {
+    return dir.read("sr_zeb.dat").rfind("Dodd\r\n", 0) == 0;
+  })) << pty.dump();
+  pty.pump(300);
+  pty.type("fresh\r");
+  ASSERT_TRUE(pty.wait_for_text("SHELL GOT [")) << pty.dump();
+  EXPECT_TRUE(pty.contains("SHELL GOT [fresh]")) << pty.dump();
+  EXPECT_EQ(pty.wait_exit(), 0);
+}
+
 struct Leaving {
   const char* what;
   std::vector<std::string> typed;  // typed after the question shows
@@ -157,12 +238,20 @@ TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
   options.rows = 24;
   Pty pty({program()}, options);
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
-  for (int row = 0; row < 23; ++row) {
+  // The listing, its first lines scrolled away by the plain line after it
+  // (81 characters, so on two rows).
+  for (int row = 0; row < 21; ++row) {
     EXPECT_EQ(pty.row_text(row).rfind(
                   "ERROR : video must be in 80 column text mode MAIN", 0),
               0u)
         << row << pty.dump();
   }
+  EXPECT_EQ((pty.row_text(21) + pty.row_text(22))
+                .rfind("zr_set: this terminal is 80x24; ZEB READING needs at "
+                       "least 80 columns and 25 rows",
+                       0),
+            0u)
+      << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
   EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
@@ -58,9 +59,10 @@ class ExplainFromMenu : public testing::Test {
 TEST_F(ExplainFromMenu, ReviewTheIncorrectAnswersAndGoBack) {
   PtyOptions options;
   options.cwd = dir.path();
-  options.prefix = {"faketime", "-f", "+0 x100"};
+  options.env = menu_clock_env();
   Pty pty({bin_dir() + "/menu"}, options);
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", kTitleWaitMs))
+      << pty.dump();
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
   pty.type("c");

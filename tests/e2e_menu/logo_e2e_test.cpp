@@ -8,15 +8,13 @@
 #include <set>
 #include <string>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr char kFakeTimeLibrary[] =
-    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 // CP437 codes of space, the shades, the full block and the halves.
 const std::set<int> kBlockCodes = {32, 176, 177, 178, 219, 220, 221, 222, 223};
@@ -34,8 +32,7 @@ class LogoE2e : public ::testing::Test {
     e2e::PtyOptions options;
     options.cwd = dir.path();
     if (speed != 1) {
-      options.env = {std::string("LD_PRELOAD=") + kFakeTimeLibrary,
-                     "FAKETIME=+0 x" + std::to_string(speed)};
+      options.env = e2e::fast_clock_env(speed);
     }
     return options;
   }
@@ -78,6 +75,9 @@ TEST_F(LogoE2e, LogoFillsTheScreenInColourForFiveSecondsThenTheTitle) {
 }
 
 TEST_F(LogoE2e, SpaceTypedDuringTheLogoReachesTheMenu) {
+  if (!e2e::have_fake_time()) {
+    GTEST_SKIP() << e2e::kNoFakeTime;
+  }
   // The logo stays a real second or so.
   e2e::Pty pty({menu}, in_folder(5));
   ASSERT_TRUE(pty.wait_until([&] { return logo_shown(pty); }, 3000))

@@ -1,11 +1,13 @@
 // The menu on a pseudo-terminal with the real programs beside it.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
@@ -41,15 +43,13 @@ class MenuE2e : public ::testing::Test {
     e2e::PtyOptions options;
     options.cwd = dir.path();
     // The logo picture comes first; a fast clock keeps its seconds short.
-    options.env = {
-        "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/"
-        "libfaketime.so.1",
-        "FAKETIME=+0 x100"};
+    options.env = e2e::menu_clock_env();
     return options;
   }
   // Starts the menu and passes the title screen.
   void open_menu(e2e::Pty& pty) {
-    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
+        << pty.dump();
     pty.type(" ");
     ASSERT_TRUE(pty.wait_for_text("STATUS:")) << pty.dump();
   }
@@ -83,7 +83,8 @@ TEST_F(MenuE2e, MenuIsDrawnFromTheScoreFile) {
 
 TEST_F(MenuE2e, EscOnTheTitleScreenEndsWith168) {
   e2e::Pty pty({menu}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
+      << pty.dump();
   EXPECT_TRUE(pty.contains("ZEB READING")) << pty.dump();
   pty.press(e2e::Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 168) << pty.dump();
@@ -121,6 +122,85 @@ TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
   ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
   pty.press(e2e::Key::kEsc);
   ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  leave(pty);
+}
+
+// A move of the mark sends only the two changed cells, their colours and
+// the cursor moves: fewer bytes than the 31.7 a dialog menu was measured at.
+TEST_F(MenuE2e, MarkMoveSendsFewBytesAndTheSameColours) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  ASSERT_TRUE(pty.wait_for_text("[X]A.  Introduction")) << pty.dump();
+  pty.settle(50);
+  const e2e::Key moves[] = {e2e::Key::kDown, e2e::Key::kDown, e2e::Key::kDown,
+                            e2e::Key::kUp,   e2e::Key::kUp,   e2e::Key::kUp};
+  const char* marked[] = {"[X]C.", "[X]E.", "[X]F.", "[X]E.", "[X]C.", "[X]A."};
+  size_t before = pty.output().size();
+  for (int i = 0; i < 6; ++i) {
+    pty.press(moves[i]);
+    ASSERT_TRUE(pty.wait_for_text(marked[i])) << i << pty.dump();
+  }
+  double per_move = static_cast<double>(pty.output().size() - before) / 6;
+  EXPECT_LT(per_move, 31.7) << pty.output().substr(before);
+  // The mark in cyan (PC colour 3), the cleared brackets in light grey.
+  int row = pty.find_row("[X]A.");
+  int col = static_cast<int>(pty.row_cp437(row).find("[X]A.")) + 1;
+  EXPECT_EQ(pty.cell(row, col).fg, 6);
+  EXPECT_EQ(pty.cell(row, col).bg, 0);
+  int cleared = pty.find_row("[ ]C.");
+  EXPECT_EQ(pty.cell(cleared, col).fg, 7);
+  EXPECT_EQ(pty.cell(cleared, col).bg, 0);
+  leave(pty);
+}
+
+// A key belongs to the program that was on the screen when it was typed:
+// the second "a" typed at the menu is not replayed after the Introduction.
+TEST_F(MenuE2e, KeysTypedAheadAtTheMenuAreNotReplayedLater) {
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  pty.type("aa");
+  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
+  pty.press(e2e::Key::kEsc);
+  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  pty.pump(500);  // time for a second Introduction that must not come
+  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
+  EXPECT_TRUE(pty.contains("STATUS:")) << pty.dump();
+  leave(pty);
+}
+
+// Keys still waiting when a started program ends are not the menu's: "a"
+// typed while Clear Score File writes (slowed down) starts nothing.
+TEST_F(MenuE2e, KeysLeftByAProgramDoNotDriveTheMenu) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  }
+  e2e::PtyOptions options = in_folder();
+  options.prefix = {"strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    "/dev/null",
+                    "-e",
+                    "inject=rename,renameat,renameat2:delay_enter=1000000"};
+  // The fast clock for the menu alone: strace's own delays would stall on it.
+  for (const std::string& setting : options.env) {
+    options.prefix.insert(options.prefix.end(), {"-E", setting});
+  }
+  options.env.clear();
+  e2e::Pty pty({menu}, options);
+  open_menu(pty);
+  pty.type("f");
+  ASSERT_TRUE(pty.wait_for_text("Clear score file")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name")) << pty.dump();
+  pty.type("Lee\r");
+  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G")) << pty.dump();
+  pty.type(" a");
+  ASSERT_TRUE(pty.wait_for_text("STUDENT: Lee")) << pty.dump();
+  pty.pump(500);
+  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
+  // The space did not move the mark either.
+  EXPECT_EQ(pty.find_row("[X]A.  Introduction"), 6) << pty.dump();
   leave(pty);
 }
 

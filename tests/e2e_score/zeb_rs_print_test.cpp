@@ -104,10 +104,11 @@ class ZebRsPrinting : public ::testing::Test {
   }
 
   // Starts zeb_rs and leaves the introduction for the score screen.
-  void start_program(const std::vector<std::string>& env) {
+  void start_program(const std::vector<std::string>& env,
+                     const std::vector<std::string>& prefix = {}) {
     pty = std::make_unique<e2e::Pty>(
         std::vector<std::string>{e2e::bin_dir() + "/zeb_rs"},
-        e2e::PtyOptions{.cwd = dir.path(), .env = env});
+        e2e::PtyOptions{.cwd = dir.path(), .env = env, .prefix = prefix});
     ASSERT_TRUE(pty->wait_for_text("INTRODUCTION PAGE")) << pty->dump();
     pty->type(" ");
     ASSERT_TRUE(pty->wait_for_text("<ESC> EXIT :  <F9> PRINT")) << pty->dump();
@@ -329,6 +330,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StallCase{"headers, then one byte of the body",
                                 StalledSpooler::Stall::kPartialBody}),
     score_test::CaseName());
+
+// While the spooler is slow to answer, the box says what goes on.
+TEST_F(ZebRsPrinting, PrintingBoxIsOnTheScreenWhileTheSpoolerAnswers) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  }
+  NoSpooler none;
+  // Every connection to the spooler waits 1.5 s before it is tried.
+  start_program(none.client_env(),
+                {"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                 "inject=connect:delay_enter=1500000"});
+  pty->press(e2e::Key::kF9);
+  ASSERT_TRUE(pty->wait_for_text("P R I N T I N G", 1000)) << pty->dump();
+  EXPECT_FALSE(pty->contains("<Space Bar to Continue>")) << pty->dump();
+  ASSERT_TRUE(pty->wait_for_text("<Space Bar to Continue>", 20000))
+      << pty->dump();
+  pty->type(" ");
+  end_program();
+}
 
 // The shipped content files work together: the score screen comes up and a
 // report is printed from them.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
@@ -18,8 +19,6 @@
 namespace e2e {
 namespace {
 
-constexpr char kFakeTimeLibrary[] =
-    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 constexpr char kInstructions[] = "ZEB READING  -  TEST MODE";
 
 using testing_support::score_lines;
@@ -92,6 +91,9 @@ TEST_F(TestModeOnTerminal, ClockRunsOutAndTheTestEnds) {
 }
 
 TEST_F(TestModeOnTerminal, EscAfterTenFakedMinutesStoresAbout1500) {
+  if (kFakeTimeLibrary[0] == '\0') {
+    GTEST_SKIP() << kNoFakeTime;
+  }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(100));
   begin(pty);
@@ -192,6 +194,9 @@ long long cpu_microseconds(pid_t pid) {
 }
 
 TEST_F(TestModeOnTerminal, AnIdleFakedMinute) {
+  if (kFakeTimeLibrary[0] == '\0') {
+    GTEST_SKIP() << kNoFakeTime;
+  }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(60));
   begin(pty);

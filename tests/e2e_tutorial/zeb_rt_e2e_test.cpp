@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
@@ -34,7 +35,7 @@ class TutorialOnTerminal : public ::testing::Test {
   PtyOptions in_folder() const {
     PtyOptions options;
     options.cwd = dir.path();
-    options.prefix = {"faketime", "-f", "+0 x100"};
+    options.env = menu_clock_env();
     return options;
   }
 
@@ -43,7 +44,8 @@ class TutorialOnTerminal : public ::testing::Test {
 
 TEST_F(TutorialOnTerminal, OneQuestionWithTheHintFromTheMenu) {
   Pty pty({bin_dir() + "/menu"}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START")) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", kTitleWaitMs))
+      << pty.dump();
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("No options in progress")) << pty.dump();
   pty.type("d");

@@ -85,6 +85,10 @@ const std::vector<KeyCase> kKeys = {
     {"Z", "Z", 'Z'},
     {"tilde", "~", '~'},
     {"digit", "7", '7'},
+    {"Ctrl-A", "\001", 1},
+    {"Tab", "\t", 9},
+    {"Ctrl-Z", "\032", 26},
+    {"Ctrl-_", "\037", 31},
 };
 
 TEST(KeyDecoder, EachKeyGivesItsPcCode) {
@@ -122,8 +126,6 @@ const std::vector<KeyCase> kDropped = {
     {"linux unknown", "\033[[Z", 0},
     {"keypad 5", "\033Ou", 0},
     {"keypad 0", "\033Op", 0},
-    {"Ctrl-A", "\001", 0},
-    {"Tab", "\t", 0},
     {"NUL", std::string(1, '\0'), 0},
     {"cut Esc [", "\033[", 0},
     {"cut Esc O", "\033O", 0},
@@ -214,8 +216,9 @@ TEST(KeyDecoder, TerminalDescriptionWinsOverBuiltIn) {
 // Random input: the decoder always moves on, and yields only codes the
 // programs can get.
 TEST(KeyDecoder, RandomInputGivesOnlyKnownCodes) {
-  std::set<int> valid = {8, 13, 27};
-  for (int c = 32; c < 127; ++c) {
+  // Control keys pass as their codes; NUL never comes.
+  std::set<int> valid;
+  for (int c = 1; c < 127; ++c) {
     valid.insert(c);
   }
   for (int scan : {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,  71,
