@@ -9,6 +9,7 @@ packages=(
   libvterm-dev
   cups cups-client libcups2-dev
   faketime
+  clang libclang-rt-14-dev
 )
 
 missing=()
