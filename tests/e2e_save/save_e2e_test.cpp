@@ -101,6 +101,27 @@ TEST(SaveOnTerminal, ReadOnlyFolderWithWritableFile) {
   EXPECT_EQ(others_in(dir.path(), {"sr_zeb.dat"}), std::vector<std::string>{});
 }
 
+// A shared folder with the sticky bit: the student may make files there
+// but not replace the teacher's score file, which all may write. The new
+// file is made and dropped, and the old one rewritten in place.
+TEST(SaveOnTerminal, StickyFolderWithSomebodyElsesFile) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs two users: runs the program as nobody";
+  }
+  TempDir dir;
+  dir.write("sr_zeb.dat", kOld);
+  const std::string file = dir.path() + "/sr_zeb.dat";
+  ::chmod(file.c_str(), 0666);
+  ::chmod(dir.path().c_str(), 01777);
+  ino_t before = info_of(file).st_ino;
+  clear_for_kim(dir.path(), {"setpriv", "--reuid=65534", "--regid=65534",
+                             "--clear-groups"});
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kCleared);
+  EXPECT_EQ(info_of(file).st_ino, before);
+  EXPECT_EQ(info_of(file).st_uid, 0u);
+  EXPECT_EQ(others_in(dir.path(), {"sr_zeb.dat"}), std::vector<std::string>{});
+}
+
 // The score file is a link into a folder of the student's own: the link
 // stays and its target gets the new content, its mode kept.
 TEST(SaveOnTerminal, SymlinkedFileWritesTheTarget) {
