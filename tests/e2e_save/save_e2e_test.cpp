@@ -174,12 +174,17 @@ const std::string kFirst =
 const std::string kSecond =
     "Second Sitting\r\n0754\r\n0754\r\n1\r\n99\r\n" + std::string(40, '2');
 
-std::string save_loop() {
-  return e2e::test_bin_dir() + "/zeb_save_loop";
+// Runs the save loop, under prefix (setpriv and its options, or nothing).
+std::vector<std::string> loop_argv(const std::vector<std::string>& prefix,
+                                   const std::vector<std::string>& args) {
+  std::vector<std::string> argv = prefix;
+  argv.push_back(e2e::test_bin_dir() + "/zeb_save_loop");
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
 }
 
-// Starts the save loop with its output on a pipe; the pid, or -1.
-pid_t start_loop(const std::vector<std::string>& args, int* out) {
+// Starts argv (searched in PATH) with its output on a pipe; the pid, or -1.
+pid_t start(std::vector<std::string> argv, int* out) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     return -1;
@@ -187,15 +192,13 @@ pid_t start_loop(const std::vector<std::string>& args, int* out) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::vector<std::string> all = {save_loop()};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) {
-    argv.push_back(a.data());
+  std::vector<char*> args;
+  for (std::string& a : argv) {
+    args.push_back(a.data());
   }
-  argv.push_back(nullptr);
+  args.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) !=
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) !=
       0) {
     pid = -1;
   }
@@ -205,10 +208,11 @@ pid_t start_loop(const std::vector<std::string>& args, int* out) {
   return pid;
 }
 
-// Runs the loop with args to its end; what it printed, or "" on a failure.
-std::string run_loop(const std::vector<std::string>& args) {
+// Runs argv to its end; what it printed ("done" for nothing), or "" when it
+// failed.
+std::string run(const std::vector<std::string>& argv) {
   int out = -1;
-  pid_t pid = start_loop(args, &out);
+  pid_t pid = start(argv, &out);
   std::string text;
   char buffer[256];
   for (ssize_t n; (n = ::read(out, buffer, sizeof buffer)) > 0;) {
@@ -227,28 +231,45 @@ std::vector<std::string> leftovers(const TempDir& dir) {
   return others_in(dir.path(), {"sr_zeb.dat"});
 }
 
-TEST(SaveKills, FileIsAlwaysOldOrNewAndTheNextSaveTidiesUp) {
-  constexpr int kKills = 200;
-  TempDir dir;
-  dir.write("sr_zeb.dat", kFirst);
+struct KillTally {
+  double save_ms = 0;
+  double seconds = 0;
+  int first = 0, second = 0;
+  int tail = 0;       // the second record with the end of the first after it
+  int left_temp = 0;  // kills that left a temporary file
+};
+
+std::ostream& operator<<(std::ostream& out, const KillTally& t) {
+  return out << "one save " << t.save_ms << " ms; kills in " << t.seconds
+             << " s: " << t.first << " left the first record, " << t.second
+             << " the second (" << t.tail
+             << " of them with the first's last bytes after the answers), "
+             << t.left_temp
+             << " left a temporary file, each removed by the next save";
+}
+
+// Kills the save loop `kills` times at random moments of its saves. After
+// each kill the file must read as one of the two records, and a temporary
+// file left behind must be gone after the next save.
+void kill_saves(const TempDir& dir,
+                const std::vector<std::string>& prefix,
+                int kills,
+                KillTally& tally) {
   // What one save takes here sets the spread of the kill moments, so that
   // they fall all through the save.
   constexpr int kTimedSaves = 40;
-  std::string timed = run_loop({"time", std::to_string(kTimedSaves)});
+  std::string timed = run(loop_argv(prefix, {"time", "40"}));
   ASSERT_FALSE(timed.empty());
-  double save_ms = std::atof(timed.c_str()) / kTimedSaves;
-  int spread_us = static_cast<int>(save_ms * 3000) + 100;
-
+  tally.save_ms = std::atof(timed.c_str()) / kTimedSaves;
+  int spread_us = static_cast<int>(tally.save_ms * 3000) + 100;
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> delay_us(0, spread_us);
-  int left_temp = 0, was_first = 0, was_second = 0;
-  auto start = std::chrono::steady_clock::now();
-  for (int kill = 0; kill < kKills; ++kill) {
+  auto started = std::chrono::steady_clock::now();
+  for (int kill = 0; kill < kills; ++kill) {
     int out = -1;
-    pid_t pid = start_loop({}, &out);
+    pid_t pid = start(loop_argv(prefix, {}), &out);
     ASSERT_GT(pid, 0);
-    // The loop says it starts saving; then the kill comes at a random
-    // moment of the saves.
+    // The loop says it starts saving; the kill comes at a random moment.
     pollfd ready = {out, POLLIN, 0};
     char byte;
     ASSERT_EQ(::poll(&ready, 1, 5000), 1);
@@ -261,27 +282,67 @@ TEST(SaveKills, FileIsAlwaysOldOrNewAndTheNextSaveTidiesUp) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the loop ended on its own: " << status;
 
     std::string now = dir.read("sr_zeb.dat");
-    ASSERT_TRUE(now == kFirst || now == kSecond)
+    // Rewritten in place, a shorter record is cut to size after its one
+    // write; a kill in between leaves bytes after the fortieth answer, which
+    // every reader ignores.
+    bool second_with_tail =
+        now.size() > kSecond.size() &&
+        now.compare(0, kSecond.size(), kSecond) == 0 &&
+        now.substr(kSecond.size()) == kFirst.substr(kSecond.size());
+    ASSERT_TRUE(now == kFirst || now == kSecond || second_with_tail)
         << "kill " << kill << " left: " << now;
-    (now == kFirst ? was_first : was_second) += 1;
+    if (now == kFirst) {
+      ++tally.first;
+    } else {
+      ++tally.second;
+      tally.tail += second_with_tail ? 1 : 0;
+    }
     if (!leftovers(dir).empty()) {
-      ++left_temp;
-      ASSERT_EQ(run_loop({"once"}), "done");
+      ++tally.left_temp;
+      ASSERT_EQ(run(loop_argv(prefix, {"once"})), "done");
       EXPECT_EQ(leftovers(dir), std::vector<std::string>{})
           << "after the save that followed kill " << kill;
       EXPECT_EQ(dir.read("sr_zeb.dat"), kFirst);
     }
   }
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::cout << "[ figures  ] one save " << save_ms << " ms; " << kKills
-            << " kills in " << took.count() << " s: " << was_first
-            << " left the first record, " << was_second
-            << " the second, never anything else; " << left_temp
-            << " left a temporary file, each removed by the next save\n";
-  // The kills did land inside saves, not only between them.
-  EXPECT_GT(left_temp, 0);
-  EXPECT_GT(was_first, 0);
-  EXPECT_GT(was_second, 0);
+  std::chrono::duration<double> took =
+      std::chrono::steady_clock::now() - started;
+  tally.seconds = took.count();
+  // The kills did land inside the saves, and both records were written.
+  EXPECT_GT(tally.first, 0);
+  EXPECT_GT(tally.second, 0);
+}
+
+TEST(SaveKills, TemporaryFileAndRename) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", kFirst);
+  KillTally tally;
+  kill_saves(dir, {}, 200, tally);
+  std::cout << "[ figures  ] 200 kills, temporary file and rename: " << tally
+            << "\n";
+  EXPECT_EQ(tally.tail, 0) << "a rename leaves nothing of the old file";
+  EXPECT_GT(tally.left_temp, 0) << "no kill came before the rename";
+}
+
+// The same in a folder that takes no new file: the file is rewritten in
+// place.
+TEST(SaveKills, InPlaceInAReadOnlyFolder) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", kFirst);
+  const std::string file = dir.path() + "/sr_zeb.dat";
+  std::vector<std::string> prefix;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ::chmod(dir.path().c_str(), 0755);
+    prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  } else {
+    ::chmod(dir.path().c_str(), 0555);
+  }
+  KillTally tally;
+  kill_saves(dir, prefix, 100, tally);
+  ::chmod(dir.path().c_str(), 0755);
+  std::cout << "[ figures  ] 100 kills, in place: " << tally << "\n";
+  EXPECT_EQ(tally.left_temp, 0);
 }
 
 }  // namespace
