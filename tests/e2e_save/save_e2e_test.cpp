@@ -231,11 +231,25 @@ std::vector<std::string> leftovers(const TempDir& dir) {
   return others_in(dir.path(), {"sr_zeb.dat"});
 }
 
+// The text is `record`, or `record` followed by the end of the longer
+// `other` (what a kill leaves between a write in place and the cut).
+bool starts_as(const std::string& text,
+               const std::string& record,
+               const std::string& other) {
+  if (text == record) {
+    return true;
+  }
+  return other.size() > record.size() && text.size() == other.size() &&
+         text.compare(0, record.size(), record) == 0 &&
+         text.compare(record.size(), std::string::npos, other, record.size()) ==
+             0;
+}
+
 struct KillTally {
   double save_ms = 0;
   double seconds = 0;
   int first = 0, second = 0;
-  int tail = 0;       // the second record with the end of the first after it
+  int tail = 0;       // a record with the end of the other after it
   int left_temp = 0;  // kills that left a temporary file
 };
 
@@ -243,7 +257,7 @@ std::ostream& operator<<(std::ostream& out, const KillTally& t) {
   return out << "one save " << t.save_ms << " ms; kills in " << t.seconds
              << " s: " << t.first << " left the first record, " << t.second
              << " the second (" << t.tail
-             << " of them with the first's last bytes after the answers), "
+             << " of all with the longer one's end after the answers), "
              << t.left_temp
              << " left a temporary file, each removed by the next save";
 }
@@ -283,19 +297,14 @@ void kill_saves(const TempDir& dir,
 
     std::string now = dir.read("sr_zeb.dat");
     // Rewritten in place, a shorter record is cut to size after its one
-    // write; a kill in between leaves bytes after the fortieth answer, which
-    // every reader ignores.
-    bool second_with_tail =
-        now.size() > kSecond.size() &&
-        now.compare(0, kSecond.size(), kSecond) == 0 &&
-        now.substr(kSecond.size()) == kFirst.substr(kSecond.size());
-    ASSERT_TRUE(now == kFirst || now == kSecond || second_with_tail)
-        << "kill " << kill << " left: " << now;
-    if (now == kFirst) {
-      ++tally.first;
-    } else {
-      ++tally.second;
-      tally.tail += second_with_tail ? 1 : 0;
+    // write; a kill in between leaves the end of the longer one after the
+    // fortieth answer, which every reader ignores.
+    bool first = starts_as(now, kFirst, kSecond);
+    bool second = starts_as(now, kSecond, kFirst);
+    ASSERT_TRUE(first || second) << "kill " << kill << " left: " << now;
+    ++(first ? tally.first : tally.second);
+    if (now != kFirst && now != kSecond) {
+      ++tally.tail;
     }
     if (!leftovers(dir).empty()) {
       ++tally.left_temp;
