@@ -9,7 +9,6 @@ constexpr const char* kScoreFileName = "sr_zeb.dat";
 constexpr int kQuestionCount = 40;
 constexpr int kNameSize = 24;  // 23 characters and the NUL
 constexpr int kTestSeconds = 2100;
-constexpr int kReservedValue = 99;
 
 enum StatusCode {
   STATUS_NONE = 0,
@@ -38,14 +37,12 @@ struct ScoreRecord {
 // Which program reads: each keeps its own fields.
 enum class ScoreReader { kTest, kMenu, kScore, kTutorial, kExplain };
 
-// Fills the fields the reader keeps; FATAL 7 or 8 with "READ_SCORES". Times
-// are read into 0 to kTestSeconds, a reserved value outside 0 to 99 as 99.
+// Fills the fields the reader keeps; FATAL 7 or 8 with "READ_SCORES".
 void READ_SCORES(ScoreRecord& record, ScoreReader reader);
 
-// Rewrites the score file from the record, status as set by the caller,
-// with platform::save_file: the file holds the old or the new record
-// whatever happens meanwhile. FATAL 7 when no new file can be made nor the
-// old one opened, 8 when a write fails.
+// Rewrites the score file from the record, status as set by the caller.
+// The old file is replaced only once the new one is wholly on disk:
+// FATAL 7 when the new file cannot be created, 8 when a write fails.
 void WRITE_SCORES(const ScoreRecord& record);
 
 // The record that a cleared score file holds, for the given name line.
