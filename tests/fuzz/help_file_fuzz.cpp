@@ -36,9 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first < 0 || last < 0) {
           std::abort();
         }
-        // F9 (the other page where the viewer has one), then Space.
+        // F9 (page 1 until Space, where the viewer has it), then Space.
         screen.scan(keys::kF9).key(keys::kSpace);
+        if (viewer->f9_shows_page1) {
+          screen.key(keys::kSpace);
+        }
         SHOW_HELP_PAGE(buffer, page, *viewer);
+        if (screen.script_left() != 0) {
+          std::abort();  // the viewer left keys it should have taken
+        }
       }
     });
   }
