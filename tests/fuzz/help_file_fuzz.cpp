@@ -9,8 +9,8 @@
 namespace {
 
 constexpr const char* kName = "zeb_r.hlp";
-// More than the table holds: pages past it must read as unset.
-constexpr int kPages = 20;
+// The table holds nine pages; the two after it must read as unset.
+constexpr int kPages = 11;
 
 const HelpViewer* const kViewers[] = {&kTestHelpViewer, &kTutorialHelpViewer,
                                       &kScoreHelpViewer, &kMenuHelpViewer};
