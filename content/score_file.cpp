@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kRead = "READ_SCORES";
 constexpr const char* kWrite = "WRITE_SCORES";
+// What a reserved value outside its two digits reads as: the value every
+// writer starts with.
+constexpr int kReservedValue = 99;
 
 // Reads a decimal number as "%d" does: white space skipped, then an optional
 // sign and digits. On no number the position is left at the character that
@@ -82,7 +85,7 @@ FileRead read_score_file(const char* path,
   }
   // Times into the range the file holds (a larger or negative one would
   // wrap in 16 bits and end the test at once); a reserved value outside its
-  // two digits as the 99 every writer starts with.
+  // two digits as kReservedValue.
   for (int i : {0, 1}) {
     numbers[i] = numbers[i] < 0 ? 0 : std::min(numbers[i], kTestSeconds);
   }
@@ -157,7 +160,7 @@ ScoreRecord cleared_record(const char* name_line) {
   record.seconds_left = kTestSeconds;
   record.seconds_line2 = kTestSeconds;
   record.status = STATUS_NONE;
-  record.reserved = kReservedValue;
+  record.reserved = 99;
   return record;
 }
 

@@ -11,7 +11,6 @@ constexpr const char* kScoreFileName = "sr_zeb.dat";
 constexpr int kQuestionCount = 40;
 constexpr int kNameSize = 24;  // 23 characters and the NUL
 constexpr int kTestSeconds = 2100;
-constexpr int kReservedValue = 99;
 
 enum StatusCode {
   STATUS_NONE = 0,

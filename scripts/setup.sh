@@ -12,6 +12,7 @@ packages=(
   faketime strace
   libcli11-dev nlohmann-json3-dev
   libchafa-dev libglib2.0-dev
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(dialog)

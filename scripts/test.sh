@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; then builds the
 # in-process unit tests once more with the address and undefined-behaviour
-# sanitizers (build-asan/) and runs them there. Non-zero on any failure.
+# sanitizers (build-asan/) and runs them there, and runs every fuzz target
+# for 20 s (scripts/fuzz.sh). Non-zero on any failure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -24,3 +25,6 @@ cd "$top/build-asan"
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
   ctest --output-on-failure --no-tests=error -j "$(nproc)" -L unit \
   -E '^LineBufferTest\.NoMemoryIsFatalFourInMain$'
+
+# Every fuzz target for about 20 s, all at once (clang, build-fuzz/).
+"$top/scripts/fuzz.sh" 20

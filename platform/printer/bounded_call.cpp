@@ -16,9 +16,8 @@ namespace {
 // only bounds the moment between a look at stop_requested and the wait.
 constexpr int kTickMs = 100;
 
-constexpr int kDefaultSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
-                                   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,
-                                   SIGABRT, SIGPIPE, SIGWINCH};
+constexpr int kDefaultSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT, SIGWINCH};
 
 [[noreturn]] void run_child(int answer_fd, const std::function<int()>& work) {
   struct sigaction action = {};
@@ -27,6 +26,9 @@ constexpr int kDefaultSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
   for (int signal : kDefaultSignals) {
     sigaction(signal, &action, nullptr);
   }
+  // A spooler that closes the connection is a failed write, not a death.
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &action, nullptr);
   unsigned char byte = static_cast<unsigned char>(work());
   [[maybe_unused]] ssize_t ignored = ::write(answer_fd, &byte, 1);
   // No exit handlers: they belong to the program (the terminal's restore).

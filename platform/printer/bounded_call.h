@@ -12,7 +12,8 @@ namespace platform {
 // Runs work in a child process and gives its answer (0 to 255). The child is
 // killed at the limit's deadline or as soon as stop_requested is true; the
 // result is then false. work runs with the stop signals and crash signals at
-// their default actions and must not touch the terminal.
+// their default actions and SIGPIPE ignored, and must not touch the
+// terminal.
 bool run_bounded(const SpoolerLimit& limit,
                  const std::function<int()>& work,
                  int& answer);
