@@ -12,8 +12,14 @@ constexpr const char* kName = "zeb_r.hlp";
 // The table holds nine pages; the two after it must read as unset.
 constexpr int kPages = 11;
 
-const HelpViewer* const kViewers[] = {&kTestHelpViewer, &kTutorialHelpViewer,
-                                      &kScoreHelpViewer, &kMenuHelpViewer};
+// The viewers of the programs: Test Mode, Tutorial Mode, Score & Analysis
+// and the menu.
+constexpr HelpViewer kTestViewer{FRAME_REVERSE, false, false};
+constexpr HelpViewer kTutorialViewer{FRAME_REVERSE, true, false};
+constexpr HelpViewer kScoreViewer{FRAME_SINGLE, true, false};
+constexpr HelpViewer kMenuViewer{FRAME_SINGLE, false, true};
+const HelpViewer* const kViewers[] = {&kTestViewer, &kTutorialViewer,
+                                      &kScoreViewer, &kMenuViewer};
 
 }  // namespace
 

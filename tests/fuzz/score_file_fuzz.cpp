@@ -7,6 +7,16 @@
 
 namespace {
 
+// What the menu, Score & Analysis and Explanation Mode keep; Test and
+// Tutorial Mode keep the whole record.
+constexpr ScoreFields kMenuFields{
+    {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    false};
+constexpr ScoreFields kScoreFields{
+    {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr, nullptr},
+    true};
+constexpr ScoreFields kAnswersOnly{{nullptr, nullptr, nullptr, nullptr}, true};
+
 bool same_numbers(const ScoreRecord& a, const ScoreRecord& b) {
   if (a.seconds_left != b.seconds_left || a.status != b.status ||
       a.reserved != b.reserved) {
@@ -24,23 +34,23 @@ bool same_numbers(const ScoreRecord& a, const ScoreRecord& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::put_file(kScoreFileName, data, size);
-  for (ScoreReader reader : {ScoreReader::kMenu, ScoreReader::kScore,
-                             ScoreReader::kExplain, ScoreReader::kTutorial}) {
+  for (const ScoreFields* fields :
+       {&kMenuFields, &kScoreFields, &kAnswersOnly, &kWholeRecord}) {
     fuzz::run([&](platform::MemoryBackend&) {
       ScoreRecord record{};
-      READ_SCORES(record, reader);
+      READ_SCORES(record, *fields);
     });
   }
   fuzz::run([&](platform::MemoryBackend&) {
     ScoreRecord read = cleared_record("x\n");
-    READ_SCORES(read, ScoreReader::kTest);
+    READ_SCORES(read, kWholeRecord);
     if (read.seconds_left < 0 || read.seconds_left > kTestSeconds ||
         read.reserved < 0 || read.reserved > 99) {
       std::abort();
     }
     WRITE_SCORES(read);
     ScoreRecord back = cleared_record("x\n");
-    READ_SCORES(back, ScoreReader::kTest);
+    READ_SCORES(back, kWholeRecord);
     if (!same_numbers(read, back)) {
       std::abort();
     }
