@@ -89,40 +89,57 @@ bool write_file(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-}  // namespace
-
-// ---- ByteCatcher
-
-ByteCatcher::ByteCatcher() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A listener on 127.0.0.1 at a port the kernel picks, and the pipe that
+// stops the thread serving it. Returns the port, or 0 when a step failed;
+// what was opened is in `listener` and `stop_pipe` for close_listener.
+int open_listener(int backlog, int& listener, int (&stop_pipe)[2]) {
+  listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = 0;
   socklen_t size = sizeof address;
-  if (listener_ < 0 ||
-      ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      ::listen(listener_, 8) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) !=
+  if (listener < 0 ||
+      ::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::listen(listener, backlog) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) !=
           0 ||
-      ::pipe2(stop_pipe_, O_CLOEXEC) != 0) {
-    return;
+      ::pipe2(stop_pipe, O_CLOEXEC) != 0) {
+    return 0;
   }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this] { serve(); });
+  return ntohs(address.sin_port);
 }
 
-ByteCatcher::~ByteCatcher() {
-  if (thread_.joinable()) {
+// Wakes the serving thread through the stop pipe and waits for it, then
+// closes the listener and both ends of the pipe.
+void close_listener(std::thread& thread,
+                    int listener,
+                    const int (&stop_pipe)[2]) {
+  if (thread.joinable()) {
     char stop = 's';
-    (void)!::write(stop_pipe_[1], &stop, 1);
-    thread_.join();
+    (void)!::write(stop_pipe[1], &stop, 1);
+    thread.join();
   }
-  for (int fd : {listener_, stop_pipe_[0], stop_pipe_[1]}) {
+  for (int fd : {listener, stop_pipe[0], stop_pipe[1]}) {
     if (fd >= 0) {
       ::close(fd);
     }
   }
+}
+
+}  // namespace
+
+// ---- ByteCatcher
+
+ByteCatcher::ByteCatcher() {
+  port_ = open_listener(8, listener_, stop_pipe_);
+  if (port_ > 0) {
+    thread_ = std::thread([this] { serve(); });
+  }
+}
+
+ByteCatcher::~ByteCatcher() {
+  close_listener(thread_, listener_, stop_pipe_);
 }
 
 void ByteCatcher::serve() {
@@ -364,34 +381,14 @@ std::vector<SpooledJob> ThrowawaySpooler::jobs() const {
 
 StalledSpooler::StalledSpooler(Stall stall)
     : stall_(stall), home_(make_folder("zeb-stalled")) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  if (listener_ < 0 ||
-      ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) !=
-          0 ||
-      ::pipe2(stop_pipe_, O_CLOEXEC) != 0) {
-    return;
+  port_ = open_listener(16, listener_, stop_pipe_);
+  if (port_ > 0) {
+    thread_ = std::thread([this] { serve(); });
   }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this] { serve(); });
 }
 
 StalledSpooler::~StalledSpooler() {
-  if (thread_.joinable()) {
-    char stop = 's';
-    (void)!::write(stop_pipe_[1], &stop, 1);
-    thread_.join();
-  }
-  for (int fd : {listener_, stop_pipe_[0], stop_pipe_[1]}) {
-    if (fd >= 0) {
-      ::close(fd);
-    }
-  }
+  close_listener(thread_, listener_, stop_pipe_);
   std::error_code ignored;
   std::filesystem::remove_all(home_, ignored);
 }
