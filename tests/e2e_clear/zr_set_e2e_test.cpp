@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/e2e/pty.h"
+#include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -88,25 +89,15 @@ TEST_F(ZrSetOnTerminal, ControlKeysDeleteInTheName) {
             "Kimo\r\n2100\r\n2100\r\n0\r\n99\r\n" + std::string(40, '0'));
 }
 
-bool have_strace() {
-  return std::system("command -v strace >/dev/null 2>&1") == 0;
-}
-
 // The progress words are on the screen while their work runs: "C L E A R I
 // N G" is sent (for a moment) and "U P D A T I N G" stays while the file is
 // written, here slowed down by 1.5 s at its replacing.
 TEST_F(ZrSetOnTerminal, ProgressWordsShowWhileTheWorkRuns) {
-  if (!have_strace()) {
-    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  if (!e2e::have_strace()) {
+    GTEST_SKIP() << e2e::kNoStrace;
   }
   e2e::PtyOptions options = in_dir();
-  options.prefix = {"strace",
-                    "-f",
-                    "-qq",
-                    "-o",
-                    "/dev/null",
-                    "-e",
-                    "inject=rename,renameat,renameat2:delay_enter=1500000"};
+  options.prefix = e2e::slowed_calls(e2e::kRenameCalls, 1500000);
   Pty pty({program()}, options);
   ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
   pty.type("y");
@@ -124,17 +115,11 @@ TEST_F(ZrSetOnTerminal, ProgressWordsShowWhileTheWorkRuns) {
 // Keys typed while zr_set writes the file belong to it: they do not reach
 // the shell that started it.
 TEST_F(ZrSetOnTerminal, KeysTypedWhileItWritesDoNotReachTheShell) {
-  if (!have_strace()) {
-    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  if (!e2e::have_strace()) {
+    GTEST_SKIP() << e2e::kNoStrace;
   }
   e2e::PtyOptions options = in_dir();
-  options.prefix = {"strace",
-                    "-f",
-                    "-qq",
-                    "-o",
-                    "/dev/null",
-                    "-e",
-                    "inject=rename,renameat,renameat2:delay_enter=1000000"};
+  options.prefix = e2e::slowed_calls(e2e::kRenameCalls, 1000000);
   Pty pty(
       {"/bin/sh", "-c", program() + "; read line; echo \"SHELL GOT [$line]\""},
       options);

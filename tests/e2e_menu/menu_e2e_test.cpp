@@ -9,6 +9,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/slow_calls.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -171,17 +172,11 @@ TEST_F(MenuE2e, KeysTypedAheadAtTheMenuAreNotReplayedLater) {
 // Keys still waiting when a started program ends are not the menu's: "a"
 // typed while Clear Score File writes (slowed down) starts nothing.
 TEST_F(MenuE2e, KeysLeftByAProgramDoNotDriveTheMenu) {
-  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  if (!e2e::have_strace()) {
+    GTEST_SKIP() << e2e::kNoStrace;
   }
   e2e::PtyOptions options = in_folder();
-  options.prefix = {"strace",
-                    "-f",
-                    "-qq",
-                    "-o",
-                    "/dev/null",
-                    "-e",
-                    "inject=rename,renameat,renameat2:delay_enter=1000000"};
+  options.prefix = e2e::slowed_calls(e2e::kRenameCalls, 1000000);
   // The fast clock for the menu alone: strace's own delays would stall on it.
   for (const std::string& setting : options.env) {
     options.prefix.insert(options.prefix.end(), {"-E", setting});

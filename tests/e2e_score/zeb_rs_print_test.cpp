@@ -14,6 +14,7 @@
 #include "tests/unit/score/case_name.h"
 
 #include "tests/e2e/pty.h"
+#include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/printer/throwaway_spooler.h"
 
@@ -333,14 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // While the spooler is slow to answer, the box says what goes on.
 TEST_F(ZebRsPrinting, PrintingBoxIsOnTheScreenWhileTheSpoolerAnswers) {
-  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "strace is not installed (scripts/setup.sh installs it)";
+  if (!e2e::have_strace()) {
+    GTEST_SKIP() << e2e::kNoStrace;
   }
   NoSpooler none;
   // Every connection to the spooler waits 1.5 s before it is tried.
-  start_program(none.client_env(),
-                {"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                 "inject=connect:delay_enter=1500000"});
+  start_program(none.client_env(), e2e::slowed_calls("connect", 1500000));
   pty->press(e2e::Key::kF9);
   ASSERT_TRUE(pty->wait_for_text("P R I N T I N G", 1000)) << pty->dump();
   EXPECT_FALSE(pty->contains("<Space Bar to Continue>")) << pty->dump();
