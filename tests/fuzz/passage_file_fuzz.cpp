@@ -3,6 +3,7 @@
 // with.
 #include "content/passage_file.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/passage_windows.h"
 #include "windows/windows.h"
 
 namespace {
@@ -18,16 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t keys = size < kKeyBytes ? size : kKeyBytes;
   fuzz::put_file(kName, data, size - keys);
   fuzz::run([&](platform::MemoryBackend& screen) {
-    passage_strip = PassageStrip{};
-    MAKE_WINDOW(0, "", 0, 0, 24, 78, 0);
-    MAKE_WINDOW(7, "", 2, 3, 9, 75, 1);
-    MAKE_WINDOW(4, "", 3, 4, 24, 77, 1);
-    DISPLAY_WINDOW(0, 1);
-    DISPLAY_WINDOW(7, 1);
-    scroll_top = 3;
-    scroll_left = 4;
-    scroll_bottom = 8;
-    scroll_right = 74;
+    testing_support::make_passage_windows();
     PAR_FILE(buffer, kName);
     SHOW_PASSAGE_TOP(buffer);
     for (size_t i = size - keys; i < size; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/passage_file.h"
+#include "tests/support/passage_windows.h"
 #include "tests/unit/content_files/content_test.h"
 
 namespace content_test {
@@ -22,16 +23,7 @@ class PassageTest : public ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
-    passage_strip = PassageStrip{};
-    MAKE_WINDOW(0, "", 0, 0, 24, 78, 0);
-    MAKE_WINDOW(7, "", 2, 3, 9, 75, 1);
-    MAKE_WINDOW(4, "", 3, 4, 24, 77, 1);
-    DISPLAY_WINDOW(0, 1);
-    DISPLAY_WINDOW(7, 1);
-    scroll_top = 3;
-    scroll_left = 4;
-    scroll_bottom = 8;
-    scroll_right = 74;
+    testing_support::make_passage_windows();
   }
 
   void load(const std::string& heading, int text_lines) {
