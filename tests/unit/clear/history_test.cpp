@@ -1,11 +1,9 @@
 // The attempt history that Clear Score File keeps: an exact copy of every
 // score file with an answer, none of one without, and no clear when the copy
 // cannot be made.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "clear/zr_set.h"
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
@@ -178,14 +177,8 @@ TEST_F(History, AReadOnlyHistoryFolderStopsTheClear) {
 TEST_F(History, AFailedWriteStopsTheClearAndLeavesNoPartCopy) {
   dir.write(kScoreFileName, kAnswered);
   // A file size limit below the copy's size makes its write fail.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 10;
-  setrlimit(RLIMIT_FSIZE, &small);
-  int code = clear_for_kim();
-  setrlimit(RLIMIT_FSIZE, &old);
+  int code = testing_support::under_file_size_limit(
+      10, [&] { return clear_for_kim(); });
   EXPECT_EQ(code, EXIT_FATAL);
   EXPECT_EQ(listing_line(), "ERROR : I/O error SAVE_HISTORY\n");
   EXPECT_EQ(dir.read(kScoreFileName), kAnswered);

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -10,6 +7,7 @@
 
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "windows/fatal.h"
 
@@ -259,16 +257,10 @@ TEST(WriteScores, FailedWriteIsCode8AndOldFileStays) {
   TempDir dir;
   dir.write(kScoreFileName, kCleared);
   // A file size limit below the file's size makes the write fail.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 10;
-  setrlimit(RLIMIT_FSIZE, &small);
   std::string line;
   ScoreRecord r = cleared_record("Somebody Else\n");
-  int code = fatal_of([&] { WRITE_SCORES(r); }, screen, &line);
-  setrlimit(RLIMIT_FSIZE, &old);
+  int code = testing_support::under_file_size_limit(
+      10, [&] { return fatal_of([&] { WRITE_SCORES(r); }, screen, &line); });
   EXPECT_EQ(code, EXIT_FATAL);
   EXPECT_EQ(line, "ERROR : I/O error WRITE_SCORES\n");
   EXPECT_EQ(dir.read(kScoreFileName), kCleared);
