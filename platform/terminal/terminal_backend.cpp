@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +14,11 @@
 #include <string>
 
 #include "platform/terminal/child_process.h"
+#include "platform/terminal/steady_clock.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace terminal {
 namespace {
-
-int64_t steady_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // What the spooler may take for one printing, the check and the job
 // together; the student waits that long at most.

@@ -2,23 +2,14 @@
 // keys queued, and a picture sent in the terminal's pixel protocol.
 #include <poll.h>
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 
+#include "platform/terminal/steady_clock.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace terminal {
-namespace {
-
-int64_t steady_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
 
 void TerminalBackend::sleep_ms(int ms) {
   present();
