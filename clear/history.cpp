@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "content/score_file.h"
+#include "platform/files/file_save.h"
 #include "platform/platform.h"
 #include "windows/fatal.h"
 
@@ -57,21 +58,9 @@ bool needs_copy() {
   return false;
 }
 
-// Makes sure a folder's entries are on disk. A file system that cannot
-// sync a folder says EINVAL; its entries are then as safe as it makes them.
-bool sync_folder(const char* folder) {
-  int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return false;
-  }
-  bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return synced;
-}
-
 void make_folder() {
   if (::mkdir(kHistoryFolder, 0777) == 0) {
-    if (!sync_folder(".")) {
+    if (!platform::sync_folder(".")) {
       FATAL(ERR_IO, kContext);
     }
     return;
@@ -167,9 +156,7 @@ void SAVE_HISTORY() {
     ::close(source);
     FATAL(ERR_OPEN, kContext);
   }
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(target, 0666 & ~mask);
+  platform::set_new_file_mode(target);
   if (!copy_bytes(source, target)) {
     fail(ERR_IO, source, target, temp);
   }
@@ -191,7 +178,7 @@ void SAVE_HISTORY() {
     ::unlink(temp.c_str());
     FATAL(ERR_IO, kContext);
   }
-  if (!sync_folder(kHistoryFolder)) {
+  if (!platform::sync_folder(kHistoryFolder)) {
     FATAL(ERR_IO, kContext);
   }
 }

@@ -85,9 +85,7 @@ void remove_leftovers(const std::string& folder, const std::string& name) {
 // bits). A first file gets the usual mode under the umask.
 void take_access(int fd, const struct stat* old) {
   if (old == nullptr) {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    set_new_file_mode(fd);
     return;
   }
   if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
@@ -97,17 +95,6 @@ void take_access(int fd, const struct stat* old) {
     }
   }
   ::fchmod(fd, old->st_mode & 07777);
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder;
-// the file is in place by then, so that is not a failure of the save.
-void sync_folder(const std::string& folder) {
-  std::string dir_path = folder.empty() ? "." : folder;
-  int fd = ::open(dir_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
 }
 
 // For a folder that takes no new file: the file is under a page, so its one
@@ -151,6 +138,23 @@ bool is_save_leftover(const std::string& target_name,
   return true;
 }
 
+void set_new_file_mode(int fd) {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+}
+
+bool sync_folder(const std::string& folder) {
+  std::string dir_path = folder.empty() ? "." : folder;
+  int fd = ::open(dir_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
 SaveResult save_file(const std::string& path, const std::string& bytes) {
   std::string target;
   if (!link_target(path, target)) {
@@ -185,6 +189,8 @@ SaveResult save_file(const std::string& path, const std::string& bytes) {
     ::unlink(temp.c_str());
     return rewrite_in_place(target, bytes);
   }
+  // Makes the rename itself durable. The file is in place by then, so a
+  // folder that cannot be synced is no failure of the save.
   sync_folder(folder);
   return SaveResult::kSaved;
 }

@@ -27,4 +27,12 @@ SaveResult save_file(const std::string& path, const std::string& bytes);
 bool is_save_leftover(const std::string& target_name,
                       const std::string& entry_name);
 
+// Steps of the save that other careful writers of a new file take too.
+// A new file's mode: 0666 under this process's umask.
+void set_new_file_mode(int fd);
+// Makes a folder's entries, a file renamed into it say, durable; "" is the
+// current folder. True when synced, or when the file system cannot sync a
+// folder (EINVAL): its entries are then as safe as it makes them.
+bool sync_folder(const std::string& folder);
+
 }  // namespace platform
