@@ -70,6 +70,20 @@ void set_handler(int signal, void (*handler)(int), int flags) {
   sigaction(signal, &action, nullptr);
 }
 
+// Raises the signal with its default action, unblocked, so that it does
+// what it would to a program without a handler. Async-signal-safe.
+void raise_by_default(int signal) {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+}
+
 }  // namespace
 
 void install_signal_handlers() {
@@ -129,17 +143,9 @@ bool take_suspend() {
 }
 
 void stop_as_asked() {
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
   // Stops here until SIGCONT (a process group without a shell to come back
   // to is not stopped at all).
-  raise(SIGTSTP);
+  raise_by_default(SIGTSTP);
   set_handler(SIGTSTP, on_suspend, 0);
 }
 
@@ -160,15 +166,7 @@ void clear_crash_restore() {
 }
 
 void die_by_signal(int signal) {
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signal);
+  raise_by_default(signal);
   // Only reached for a signal whose default action does not end a process.
   _exit(128 + signal);
 }
