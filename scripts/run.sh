@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-"$top/student"}
 "$top/scripts/setup.sh"
 if [ ! -x "$top/build/bin/menu" ]; then
-  echo "run: building ZEB READING for the first time (under a minute; the log is build/build.log)"
+  echo "run: first build of ZEB READING (under a minute; log: build/build.log)"
 fi
 # Built before, and no source changed since: no build at all (even a build
 # that has nothing to do takes a second to find that out).
@@ -27,11 +27,13 @@ if changed; then
   mv "$stamp.new" "$stamp"
 fi
 mkdir -p "$folder"
-content=()
+# Only the content files that differ are copied, so that a folder a teacher
+# prepared, which the student may not add to, still starts.
 for f in "$top"/data/*; do
-  [ "$(basename "$f")" = sr_zeb.dat ] || content+=("$f")
+  name=$(basename "$f")
+  [ "$name" = sr_zeb.dat ] && continue
+  cmp -s "$f" "$folder/$name" || cp "$f" "$folder/"
 done
-cp "${content[@]}" "$folder/"
 [ -e "$folder/sr_zeb.dat" ] || cp "$top/data/sr_zeb.dat" "$folder/"
 cd "$folder"
 program="$top/build/bin/menu"

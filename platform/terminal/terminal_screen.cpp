@@ -272,10 +272,15 @@ void TerminalScreen::add_terminal_keys(KeyDecoder& decoder) const {
 
 void TerminalScreen::enter_modes() {
   tcsetattr(STDOUT_FILENO, TCSADRAIN, &program_);
+  send_screen_modes();
+  flush();
+}
+
+void TerminalScreen::send_screen_modes() {
   // Keypad transmit mode, so that keys send what the description says.
   out_ += strings.smcup + strings.smkx;
+  modes_pending_ = false;
   set_cursor_visibility(visibility_);
-  flush();
 }
 
 void TerminalScreen::leave_modes() {
@@ -290,6 +295,7 @@ void TerminalScreen::leave_modes() {
   }
   out_ +=
       strings.cursor_style_end + strings.cnorm + strings.rmkx + strings.rmcup;
+  modes_pending_ = false;
   flush();
   forget_terminal_state();
   tcsetattr(STDOUT_FILENO, TCSADRAIN, &original_);
@@ -312,6 +318,9 @@ void TerminalScreen::present(const uint8_t* cells,
                              int cursor_col) {
   if (!active_) {
     return;
+  }
+  if (modes_pending_) {
+    send_screen_modes();
   }
   if (!big_enough()) {
     draw_notice();
@@ -609,8 +618,12 @@ void TerminalScreen::resume() {
   if (!active_) {
     return;
   }
-  // The child may have left keypad transmit mode and the cursor changed.
-  enter_modes();
+  // The program's terminal settings at once, for its key waits; the
+  // full-screen modes (the child may have left keypad transmit mode and
+  // changed the cursor) only with the first drawing, so that what the child
+  // left on the terminal, say an error listing, stays in view until then.
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &program_);
+  modes_pending_ = true;
   resize();
 }
 

@@ -61,6 +61,7 @@ class TerminalScreen {
   };
 
   void enter_modes();
+  void send_screen_modes();
   void leave_modes();
   bool to_send(const uint8_t* cells, int index) const;
   int blank_run(const uint8_t* cells, int row, int col) const;
@@ -93,6 +94,8 @@ class TerminalScreen {
 
   // What the terminal shows now, as far as this program knows.
   bool full_ = true;
+  // Back from a child: the full-screen modes wait for the first drawing.
+  bool modes_pending_ = false;
   bool cursor_known_ = false;
   int cursor_row_ = 0;
   int cursor_col_ = 0;

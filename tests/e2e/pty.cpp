@@ -123,7 +123,8 @@ std::string stty_string(const termios& settings) {
 }
 
 Pty::Pty(const std::vector<std::string>& argv, PtyOptions options)
-    : options_(std::move(options)), terminal_(options_.rows, options_.cols) {
+    : options_(std::move(options)),
+      terminal_(options_.rows, options_.cols, options_.alternate_screen) {
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(options_.rows);
   size.ws_col = static_cast<unsigned short>(options_.cols);

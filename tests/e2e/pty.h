@@ -34,6 +34,7 @@ struct PtyOptions {
   std::vector<std::string> env = {};     // "NAME=value", set last
   std::vector<std::string> prefix = {};  // {"faketime", "-f", "+0 x60"}
   std::string locale = "C.UTF-8";        // LC_ALL; empty: not set
+  bool alternate_screen = false;         // a separate full-screen buffer
 };
 
 class Pty {

@@ -73,7 +73,7 @@ std::string utf8(char32_t ch) {
   return out;
 }
 
-VirtualTerminal::VirtualTerminal(int rows, int cols)
+VirtualTerminal::VirtualTerminal(int rows, int cols, bool alternate_screen)
     : vt_(vterm_new(rows, cols)), rows_(rows), cols_(cols) {
   vterm_set_utf8(vt_, 1);
   vterm_output_set_callback(vt_, output_callback, this);
@@ -81,6 +81,7 @@ VirtualTerminal::VirtualTerminal(int rows, int cols)
   vterm_screen_set_callbacks(screen_, &kCallbacks, this);
   // libvterm 0.1.4 crashes on input without this reset.
   vterm_screen_reset(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, alternate_screen ? 1 : 0);
 }
 
 VirtualTerminal::~VirtualTerminal() {

@@ -35,7 +35,9 @@ enum class CursorShape { kBlock, kUnderline, kBar };
 
 class VirtualTerminal {
  public:
-  VirtualTerminal(int rows, int cols);
+  // With alternate_screen, the terminal keeps a separate full-screen
+  // buffer, as xterm does (smcup/rmcup switch to it and back).
+  VirtualTerminal(int rows, int cols, bool alternate_screen = false);
   ~VirtualTerminal();
   VirtualTerminal(const VirtualTerminal&) = delete;
   VirtualTerminal& operator=(const VirtualTerminal&) = delete;

@@ -231,9 +231,14 @@ TEST_F(MenuE2e, ProgramsInTheStudentFolderAreNotStarted) {
   EXPECT_FALSE(dir.exists("ran_from_student_folder"));
 }
 
+// Also where the terminal has a separate full-screen buffer: the child's
+// listing goes to the normal screen, and the menu goes back to its buffer
+// only when it draws again.
 TEST_F(MenuE2e, FatalChildLeavesItsListingUntilAKey) {
   fs::remove(dir.path() + "/intro.hlp");
-  e2e::Pty pty({menu}, in_folder());
+  e2e::PtyOptions options = in_folder();
+  options.alternate_screen = true;
+  e2e::Pty pty({menu}, options);
   open_menu(pty);
   pty.type("a");
   ASSERT_TRUE(pty.wait_for_text("ERROR : can't open file HELP_FILE"))
