@@ -87,7 +87,20 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
     }
     folders.insert(folders.end(), inner.begin(), inner.end());
   }
-  return folders;
+  // A folder named twice (or reached both alone and through its class
+  // folder) is one student's work, read once.
+  std::vector<std::string> once;
+  std::vector<std::string> seen;
+  for (const std::string& folder : folders) {
+    char* real = ::realpath(folder.c_str(), nullptr);
+    std::string key = real != nullptr ? real : folder;
+    std::free(real);
+    if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
+      seen.push_back(key);
+      once.push_back(folder);
+    }
+  }
+  return once;
 }
 
 bool same_key(const ClassKey& key, const int16_t table[]) {

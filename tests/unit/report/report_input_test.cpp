@@ -267,4 +267,19 @@ TEST(ClassFolder, ItsFoldersAreTheStudentsInNameOrder) {
   EXPECT_EQ(attempts[4]["folder"], "class/eve");
 }
 
+// A student named twice, alone and through the class folder, counts once.
+TEST(ClassFolder, AFolderNamedTwiceIsReadOnce) {
+  TempDir dir;
+  report_test::make_class(dir, "class");
+  std::string out, err;
+  EXPECT_EQ(run_tool({"--format", "json", "class/ann", "class", "./class/ann"},
+                     out, err),
+            0);
+  EXPECT_EQ(err, "");
+  json attempts = json::parse(out)["attempts"];
+  ASSERT_EQ(attempts.size(), 5u);
+  EXPECT_EQ(attempts[0]["folder"], "class/ann");
+  EXPECT_EQ(attempts[1]["folder"], "class/bob");
+}
+
 }  // namespace
