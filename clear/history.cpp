@@ -1,15 +1,11 @@
 #include "clear/history.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <ctime>
 
 #include "content/score_file.h"
+#include "platform/files/file_copy.h"
 #include "platform/files/file_save.h"
+#include "platform/files/file_system.h"
 #include "platform/platform.h"
 #include "windows/fatal.h"
 
@@ -32,14 +28,11 @@ bool holds_answer(const ScoreRecord& record) {
 // no answer. A file that the programs would read but that cannot be read
 // now cannot be copied, so it is not cleared either.
 bool needs_copy() {
-  struct stat info;
-  if (::stat(kScoreFileName, &info) != 0) {
-    if (errno == ENOENT) {
-      return false;
-    }
+  const platform::PathInfo info = platform::path_info(kScoreFileName);
+  if (info.kind == platform::PathKind::kUnknown) {
     FATAL(ERR_OPEN, kContext);
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (info.kind != platform::PathKind::kFile) {
     return false;
   }
   ScoreRecord record{};
@@ -50,7 +43,7 @@ bool needs_copy() {
       FATAL(ERR_OPEN, kContext);
     case FileRead::kReadError:
       // An empty file holds no answer.
-      if (info.st_size == 0) {
+      if (info.size == 0) {
         return false;
       }
       FATAL(ERR_IO, kContext);
@@ -59,62 +52,32 @@ bool needs_copy() {
 }
 
 void make_folder() {
-  if (::mkdir(kHistoryFolder, 0777) == 0) {
-    if (!platform::sync_folder(".")) {
-      FATAL(ERR_IO, kContext);
-    }
-    return;
-  }
-  struct stat info;
-  if (errno != EEXIST || ::stat(kHistoryFolder, &info) != 0 ||
-      !S_ISDIR(info.st_mode)) {
-    FATAL(ERR_OPEN, kContext);
-  }
-}
-
-// Ends the program after a failed copy, leaving no half-written file.
-[[noreturn]] void fail(int code,
-                       int source,
-                       int target,
-                       const std::string& temp) {
-  ::close(source);
-  ::close(target);
-  ::unlink(temp.c_str());
-  FATAL(code, kContext);
-}
-
-bool copy_bytes(int source, int target) {
-  char chunk[4096];
-  for (;;) {
-    ssize_t n = ::read(source, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return n == 0;
-    }
-    for (ssize_t done = 0; done < n;) {
-      ssize_t written = ::write(target, chunk + done, n - done);
-      if (written < 0 && errno == EINTR) {
-        continue;
+  switch (platform::make_folder(kHistoryFolder)) {
+    case platform::FolderMade::kMade:
+      if (!platform::sync_folder(".")) {
+        FATAL(ERR_IO, kContext);
       }
-      if (written <= 0) {
-        return false;
-      }
-      done += written;
-    }
+      return;
+    case platform::FolderMade::kThere:
+      return;
+    case platform::FolderMade::kCannotMake:
+      FATAL(ERR_OPEN, kContext);
   }
 }
 
 // The first name of the clear's second that no copy has taken yet; empty
-// when the folder cannot be searched.
+// when the folder cannot be searched. A link counts as taken, never followed.
 std::string free_name(int64_t seconds) {
   for (int n = 1;; ++n) {
     std::string path =
         std::string(kHistoryFolder) + "/" + history_name(seconds, n);
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0) {
-      return errno == ENOENT ? path : std::string();
+    switch (platform::entry_info(path).kind) {
+      case platform::PathKind::kNone:
+        return path;
+      case platform::PathKind::kUnknown:
+        return std::string();
+      default:
+        break;
     }
   }
 }
@@ -139,43 +102,21 @@ void SAVE_HISTORY() {
     return;
   }
   make_folder();
-  int source = ::open(kScoreFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (source < 0) {
-    FATAL(ERR_OPEN, kContext);
-  }
-  struct stat info;
-  if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(source);
-    FATAL(ERR_IO, kContext);
-  }
   // The copy is written beside its final name and renamed only once it is
   // on disk, so the history never holds a half copy under a dated name.
-  std::string temp = std::string(kHistoryFolder) + "/.copy.XXXXXX";
-  int target = ::mkstemp(temp.data());
-  if (target < 0) {
-    ::close(source);
-    FATAL(ERR_OPEN, kContext);
-  }
-  platform::set_new_file_mode(target);
-  if (!copy_bytes(source, target)) {
-    fail(ERR_IO, source, target, temp);
-  }
-  // The copy keeps the attempt's own time, the time it was last written;
-  // a file system that cannot set it still gets the copy.
-  const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  ::futimens(target, times);
-  if (::fsync(target) != 0) {
-    fail(ERR_IO, source, target, temp);
-  }
-  ::close(source);
-  if (::close(target) != 0) {
-    ::unlink(temp.c_str());
-    FATAL(ERR_IO, kContext);
+  std::string temp;
+  switch (platform::copy_to_temporary(kScoreFileName, kHistoryFolder, temp)) {
+    case platform::CopyResult::kCopied:
+      break;
+    case platform::CopyResult::kCannotOpen:
+      FATAL(ERR_OPEN, kContext);
+    case platform::CopyResult::kCopyFailed:
+      FATAL(ERR_IO, kContext);
   }
   // One student works in a folder at a time, so a name found free stays so.
   std::string path = free_name(platform::now_seconds());
-  if (path.empty() || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  if (path.empty() || !platform::rename_file(temp, path)) {
+    platform::remove_file(temp);
     FATAL(ERR_IO, kContext);
   }
   if (!platform::sync_folder(kHistoryFolder)) {

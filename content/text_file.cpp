@@ -1,51 +1,17 @@
 #include "content/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-
+#include "platform/files/file_read.h"
 #include "windows/fatal.h"
 
-namespace {
-
-// Up to kMaxFileBytes of the file; false on a read error.
-bool read_prefix(int fd, std::string& raw) {
-  char chunk[4096];
-  while (raw.size() < kMaxFileBytes) {
-    size_t want = std::min(sizeof chunk, kMaxFileBytes - raw.size());
-    ssize_t n = ::read(fd, chunk, want);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n < 0) {
-      return false;
-    }
-    if (n == 0) {
-      break;
-    }
-    raw.append(chunk, static_cast<size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
 FileRead load_text_file(const char* name, std::string& text) {
-  // Non-blocking, so that opening a pipe does not wait for a writer.
-  int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return FileRead::kCannotOpen;
-  }
-  struct stat info;
   std::string raw;
-  bool loaded =
-      ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && read_prefix(fd, raw);
-  ::close(fd);
-  if (!loaded) {
-    return FileRead::kReadError;
+  switch (platform::read_file_start(name, kMaxFileBytes, raw)) {
+    case platform::ReadResult::kCannotOpen:
+      return FileRead::kCannotOpen;
+    case platform::ReadResult::kReadFailed:
+      return FileRead::kReadError;
+    case platform::ReadResult::kRead:
+      break;
   }
   text.clear();
   text.reserve(raw.size());

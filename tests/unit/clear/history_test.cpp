@@ -153,6 +153,17 @@ TEST_F(History, ACopyInALaterSecondTakesThatSecondsName) {
   EXPECT_EQ(dir.read("history/2001-09-09T01-47-41.dat"), kAnswered);
 }
 
+TEST_F(History, ALinkUnderAFreeNameIsPassedOverNeverFollowed) {
+  dir.write(kScoreFileName, kAnswered);
+  std::filesystem::create_directory(dir.path() + "/history");
+  std::filesystem::create_symlink("../outside.dat",
+                                  dir.path() + "/" + kFirstCopy);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  EXPECT_EQ(dir.read("history/2001-09-09T01-46-40-2.dat"), kAnswered);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() + "/" + kFirstCopy));
+  EXPECT_FALSE(dir.exists("outside.dat"));
+}
+
 TEST_F(History, AHistoryThatIsNoFolderStopsTheClear) {
   dir.write(kScoreFileName, kAnswered);
   dir.write("history", "not a folder");

@@ -1,0 +1,62 @@
+#include "platform/files/file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+PathKind kind_of(mode_t mode) {
+  if (S_ISREG(mode)) {
+    return PathKind::kFile;
+  }
+  if (S_ISDIR(mode)) {
+    return PathKind::kFolder;
+  }
+  return S_ISLNK(mode) ? PathKind::kLink : PathKind::kOther;
+}
+
+// The result of stat or lstat: only a missing entry is kNone.
+PathInfo info_of(int status, const struct stat& info) {
+  if (status != 0) {
+    return {errno == ENOENT ? PathKind::kNone : PathKind::kUnknown, 0};
+  }
+  return {kind_of(info.st_mode), static_cast<uint64_t>(info.st_size)};
+}
+
+}  // namespace
+
+PathInfo path_info(const std::string& path) {
+  struct stat info = {};
+  int status = ::stat(path.c_str(), &info);
+  return info_of(status, info);
+}
+
+PathInfo entry_info(const std::string& path) {
+  struct stat info = {};
+  int status = ::lstat(path.c_str(), &info);
+  return info_of(status, info);
+}
+
+FolderMade make_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) {
+    return FolderMade::kMade;
+  }
+  if (errno == EEXIST && path_info(path).kind == PathKind::kFolder) {
+    return FolderMade::kThere;
+  }
+  return FolderMade::kCannotMake;
+}
+
+bool rename_file(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void remove_file(const std::string& path) {
+  ::unlink(path.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// What a name in a folder holds, and the few changes to folder entries that
+// careful writers make: a new folder, a rename, a removal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class PathKind {
+  kNone,  // nothing under that name
+  kFile,  // a regular file
+  kFolder,
+  kLink,     // a symbolic link, where links are not followed
+  kOther,    // a device, a pipe or a socket
+  kUnknown,  // cannot be checked (a folder on the way cannot be searched)
+};
+
+struct PathInfo {
+  PathKind kind = PathKind::kNone;
+  uint64_t size = 0;  // the bytes of a file
+};
+
+// What is at path, through symbolic links: a dangling link is kNone.
+PathInfo path_info(const std::string& path);
+// The entry itself: a symbolic link is kLink, never followed.
+PathInfo entry_info(const std::string& path);
+
+enum class FolderMade {
+  kMade,
+  kThere,       // a folder, or a link to one, already has the name
+  kCannotMake,  // anything else under the name, or no new entry allowed
+};
+
+// Makes a folder, mode 0777 under the umask. Its parent is not synced.
+FolderMade make_folder(const std::string& path);
+
+// Gives a file a new name, replacing what that name held; true when done.
+bool rename_file(const std::string& from, const std::string& to);
+// Removes the file's name, if it is there.
+void remove_file(const std::string& path);
+
+}  // namespace platform
