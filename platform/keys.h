@@ -28,6 +28,8 @@ constexpr int kRight = 77;
 constexpr int kEnd = 79;
 constexpr int kDown = 80;
 constexpr int kPgDn = 81;
+constexpr int kIns = 82;
+constexpr int kDel = 83;
 constexpr int kF11 = 133;
 constexpr int kF12 = 134;
 

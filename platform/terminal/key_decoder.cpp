@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 
 namespace terminal {
@@ -7,19 +8,22 @@ namespace {
 
 using platform::scan_key;
 
-constexpr int kEsc = 27;
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
+constexpr int kEsc = keys::kEsc;
+constexpr int kEnter = keys::kEnter;
+constexpr int kBackspace = keys::kBackspace;
 
-// PC scan codes of the extended keys.
-constexpr int kF1 = scan_key(59), kF2 = scan_key(60), kF3 = scan_key(61),
-              kF4 = scan_key(62), kF5 = scan_key(63), kF6 = scan_key(64),
-              kF7 = scan_key(65), kF8 = scan_key(66), kF9 = scan_key(67),
-              kF10 = scan_key(68), kF11 = scan_key(133), kF12 = scan_key(134);
-constexpr int kHome = scan_key(71), kUp = scan_key(72), kPgUp = scan_key(73),
-              kLeft = scan_key(75), kRight = scan_key(77), kEnd = scan_key(79),
-              kDown = scan_key(80), kPgDn = scan_key(81), kIns = scan_key(82),
-              kDel = scan_key(83);
+// The extended keys as whole key codes, from the one table of scan codes.
+constexpr int kF1 = scan_key(keys::kF1), kF2 = scan_key(keys::kF2),
+              kF3 = scan_key(keys::kF3), kF4 = scan_key(keys::kF4),
+              kF5 = scan_key(keys::kF5), kF6 = scan_key(keys::kF6),
+              kF7 = scan_key(keys::kF7), kF8 = scan_key(keys::kF8),
+              kF9 = scan_key(keys::kF9), kF10 = scan_key(keys::kF10),
+              kF11 = scan_key(keys::kF11), kF12 = scan_key(keys::kF12);
+constexpr int kHome = scan_key(keys::kHome), kUp = scan_key(keys::kUp),
+              kPgUp = scan_key(keys::kPgUp), kLeft = scan_key(keys::kLeft),
+              kRight = scan_key(keys::kRight), kEnd = scan_key(keys::kEnd),
+              kDown = scan_key(keys::kDown), kPgDn = scan_key(keys::kPgDn),
+              kIns = scan_key(keys::kIns), kDel = scan_key(keys::kDel);
 
 struct Sequence {
   const char* bytes;
