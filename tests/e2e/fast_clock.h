@@ -23,6 +23,14 @@ inline std::vector<std::string> fast_clock_env(int factor) {
           "FAKETIME=+0 x" + std::to_string(factor)};
 }
 
+// The environment that starts a program's clock at `start` ("YYYY-MM-DD
+// hh:mm:ss", local time) and keeps it there. The preload library rather than
+// the faketime command: the command's semaphore names collide when tests
+// run side by side.
+inline std::vector<std::string> frozen_clock_env(const std::string& start) {
+  return {std::string("LD_PRELOAD=") + kFakeTimeLibrary, "FAKETIME=" + start};
+}
+
 // For a test that starts the menu: its logo's five seconds pass in a
 // twentieth of a second. Without libfaketime they pass in real time, so such
 // a test waits for the title screen at most kTitleWaitMs.

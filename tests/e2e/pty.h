@@ -32,7 +32,7 @@ struct PtyOptions {
   int cols = 80;
   std::string cwd = {};                  // empty: the test's current folder
   std::vector<std::string> env = {};     // "NAME=value", set last
-  std::vector<std::string> prefix = {};  // {"faketime", "-f", "+0 x60"}
+  std::vector<std::string> prefix = {};  // e.g. {"strace", ...}
   std::string locale = "C.UTF-8";        // LC_ALL; empty: not set
   bool alternate_screen = false;         // a separate full-screen buffer
 };

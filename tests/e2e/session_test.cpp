@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/probe.h"
 #include "tests/support/temp_dir.h"
 
@@ -227,11 +228,12 @@ TEST(Waiting, BlocksWithoutSpinning) {
 }
 
 TEST(Clock, FollowsTheCalendarTimeAsFaked) {
-  if (system("command -v faketime >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "faketime is not installed";
+  if (!have_fake_time()) {
+    GTEST_SKIP() << kNoFakeTime;
   }
-  Pty pty({probe_path()},
-          {.env = {"TZ=UTC"}, .prefix = {"faketime", "2001-09-09 01:46:40"}});
+  std::vector<std::string> env = frozen_clock_env("2001-09-09 01:46:40");
+  env.push_back("TZ=UTC");
+  Pty pty({probe_path()}, {.env = env});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   pty.type("N");
   ASSERT_TRUE(pty.wait_for_text("NOW=10000000")) << pty.dump();

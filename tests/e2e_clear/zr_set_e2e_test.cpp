@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
@@ -177,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Two clears in one (faked, frozen) second: both old files are kept as they
 // were, under the local time of the clear.
 TEST_F(ZrSetOnTerminal, ClearsKeepEveryAnsweredFileInTheHistory) {
-  if (system("command -v faketime >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "faketime is not installed";
+  if (!e2e::have_fake_time()) {
+    GTEST_SKIP() << e2e::kNoFakeTime;
   }
   e2e::PtyOptions options = in_dir();
-  options.env = {"TZ=UTC", "NO_FAKE_STAT=1"};
-  // -f with an absolute time: the clock stands still, however slow the run.
-  options.prefix = {"faketime", "-f", "2001-09-09 01:46:40"};
+  // An absolute time: the clock stands still, however slow the run.
+  options.env = e2e::frozen_clock_env("2001-09-09 01:46:40");
+  options.env.insert(options.env.end(), {"TZ=UTC", "NO_FAKE_STAT=1"});
   const std::string second =
       "Second\r\n0100\r\n0100\r\n4\r\n99\r\n" + std::string(40, '2');
   for (const std::string& old : {kOld, second}) {
