@@ -283,8 +283,15 @@ int main(int argc, char** argv) {
   std::printf("bytes sent per key:\n");
   double menu_bytes = 0;
   {
-    e2e::Pty pty({ZEB_BIN_DIR "/menu"}, at);
-    if (pty.wait_for_text("<SPACE BAR> START")) {
+    // The logo's five seconds first: on a fast clock where libfaketime is
+    // there, else waited out.
+    e2e::PtyOptions menu_at = at;
+    std::string faketime = ZEB_FAKETIME_LIBRARY;
+    if (!faketime.empty()) {
+      menu_at.env = {"LD_PRELOAD=" + faketime, "FAKETIME=+0 x100"};
+    }
+    e2e::Pty pty({ZEB_BIN_DIR "/menu"}, menu_at);
+    if (pty.wait_for_text("<SPACE BAR> START", 8000)) {
       pty.type(" ");
       if (pty.wait_for_text("STATUS:")) {
         menu_bytes = bytes_per_key(pty, down_then_up(3, 3));
