@@ -1,6 +1,7 @@
-// The picture display of the menu's terminal, through libchafa: a pixel
-// protocol where the terminal speaks one, otherwise character cells in the
-// screen memory, so that the picture takes the one path every screen takes.
+// The picture display of the menu's terminal: a pixel protocol, through
+// libchafa, where the terminal speaks one; otherwise character cells in the
+// screen memory (picture_cells), so that the picture takes the one path
+// every screen takes.
 #pragma once
 
 #include <cstdint>
