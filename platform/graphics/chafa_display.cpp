@@ -1,6 +1,5 @@
 #include "platform/graphics/chafa_display.h"
 
-#include <glib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -20,13 +19,6 @@ CellPixels terminal_cell_pixels() {
   return {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
-Protocol terminal_protocol() {
-  char** environment = g_get_environ();
-  Protocol protocol = detect_protocol(environment);
-  g_strfreev(environment);
-  return protocol;
-}
-
 void ChafaDisplay::show(const uint8_t* picture, int background) {
   if (shown_ && background == shown_background_ &&
       std::equal(shown_picture_.begin(), shown_picture_.end(), picture)) {
@@ -37,10 +29,14 @@ void ChafaDisplay::show(const uint8_t* picture, int background) {
   shown_ = true;
   uint8_t* cells = platform::screen_base();
   CellPixels cell = {0, 0};
-  if (protocol_ != Protocol::kNone) {
+  if (codec_ != nullptr && (!protocol_known_ || protocol_ != Protocol::kNone)) {
     cell = cell_pixels_();
   }
-  if (cell.width <= 0 || cell.height <= 0) {
+  if (cell.width > 0 && cell.height > 0 && !protocol_known_) {
+    protocol_ = codec_->protocol();
+    protocol_known_ = true;
+  }
+  if (cell.width <= 0 || cell.height <= 0 || protocol_ == Protocol::kNone) {
     picture_cells(picture, background, cells);
     return;
   }
@@ -50,17 +46,14 @@ void ChafaDisplay::show(const uint8_t* picture, int background) {
     cells[i] = ' ';
     cells[i + 1] = blank;
   }
-  char** environment = g_get_environ();
-  std::string bytes = picture_in_protocol(protocol_, environment, picture,
-                                          background, cell.width, cell.height);
-  g_strfreev(environment);
-  platform::backend().show_pixels(bytes);
+  platform::backend().show_pixels(
+      codec_->picture(protocol_, picture, background, cell.width, cell.height));
   pixels_shown_ = true;
 }
 
 void ChafaDisplay::hide() {
   if (pixels_shown_) {
-    platform::backend().show_pixels(remove_picture(protocol_));
+    platform::backend().show_pixels(codec_->remove(protocol_));
   }
   pixels_shown_ = false;
   shown_ = false;

@@ -16,31 +16,25 @@ constexpr uint8_t kFullBlock = 219;
 constexpr int kCellWidth = platform::kPictureWidth / platform::kCols;
 constexpr int kCellHeight = platform::kPictureHeight / platform::kRows;
 
-// The most common pixel value in a rectangle of the cell, and how many of
-// its pixels have another.
+// How many pixels of each value a part of the cell holds, the most common
+// value, and how many pixels have another.
 struct Part {
+  int counts[4];
   int value;
   int misses;
 };
 
-Part part_of(const int (&values)[kCellHeight][kCellWidth],
-             int top,
-             int left,
-             int bottom,
-             int right) {
-  int counts[4] = {};
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      ++counts[values[y][x]];
+Part part_of(const int (&a)[4], const int (&b)[4]) {
+  Part part = {{a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]}, 0, 0};
+  int total = 0;
+  for (int v = 0; v < 4; ++v) {
+    total += part.counts[v];
+    if (part.counts[v] > part.counts[part.value]) {
+      part.value = v;
     }
   }
-  int best = 0;
-  for (int v = 1; v < 4; ++v) {
-    if (counts[v] > counts[best]) {
-      best = v;
-    }
-  }
-  return {best, (bottom - top) * (right - left) - counts[best]};
+  part.misses = total - part.counts[part.value];
+  return part;
 }
 
 void put(uint8_t* cell, uint8_t code, int fg, int bg) {
@@ -53,19 +47,22 @@ void put(uint8_t* cell, uint8_t code, int fg, int bg) {
 void picture_cells(const uint8_t* picture, int background, uint8_t* cells) {
   for (int row = 0; row < platform::kRows; ++row) {
     for (int col = 0; col < platform::kCols; ++col) {
-      int values[kCellHeight][kCellWidth];
+      // Pixel counts of the four quarters: a cell's row of four pixels is
+      // one byte of the picture memory, the leftmost in the highest bits.
+      int quarter[4][4] = {};
       for (int y = 0; y < kCellHeight; ++y) {
+        uint8_t byte =
+            picture[pixel_byte(col * kCellWidth, row * kCellHeight + y)];
         for (int x = 0; x < kCellWidth; ++x) {
-          values[y][x] =
-              pixel_value(picture, col * kCellWidth + x, row * kCellHeight + y);
+          int value = byte >> (6 - 2 * x) & 3;
+          ++quarter[(y >= kCellHeight / 2) * 2 + (x >= kCellWidth / 2)][value];
         }
       }
-      Part whole = part_of(values, 0, 0, kCellHeight, kCellWidth);
-      Part top = part_of(values, 0, 0, kCellHeight / 2, kCellWidth);
-      Part bottom =
-          part_of(values, kCellHeight / 2, 0, kCellHeight, kCellWidth);
-      Part left = part_of(values, 0, 0, kCellHeight, kCellWidth / 2);
-      Part right = part_of(values, 0, kCellWidth / 2, kCellHeight, kCellWidth);
+      Part top = part_of(quarter[0], quarter[1]);
+      Part bottom = part_of(quarter[2], quarter[3]);
+      Part left = part_of(quarter[0], quarter[2]);
+      Part right = part_of(quarter[1], quarter[3]);
+      Part whole = part_of(top.counts, bottom.counts);
       int split_rows = top.misses + bottom.misses;
       int split_cols = left.misses + right.misses;
       uint8_t* cell = cells + (row * platform::kCols + col) * 2;

@@ -2,6 +2,8 @@
 // kept aside, and the picture drawn as CP437 block cells or sent as pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -188,7 +190,8 @@ graphics::CellPixels unknown_size() {
 }
 
 TEST_P(PixelProtocol, PictureIsSentOnceOverBlankBlueCells) {
-  ChafaDisplay pixels(GetParam().protocol, eight_by_sixteen);
+  ChafaDisplay pixels(GetParam().protocol, eight_by_sixteen,
+                      &graphics::kLinkedPixelCodec);
   platform::install_picture_display(&pixels);
   ASSERT_NE(platform::set_video_mode(4), 0);
   platform::set_background_colour(1);
@@ -222,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(PictureModeTest,
                                                      "\x1b_Ga=d\x1b\\"}));
 
 TEST_F(PictureModeTest, UnknownCellSizeFallsBackToCells) {
-  ChafaDisplay pixels(Protocol::kSixels, unknown_size);
+  ChafaDisplay pixels(Protocol::kSixels, unknown_size,
+                      &graphics::kLinkedPixelCodec);
   platform::install_picture_display(&pixels);
   ASSERT_NE(platform::set_video_mode(4), 0);
   platform::set_background_colour(1);
@@ -257,6 +261,33 @@ TEST(PixelProtocolDetection, TheTerminalsEnvironmentNamesItsProtocol) {
     EXPECT_EQ(graphics::detect_protocol(environment.data()), c.protocol)
         << c.environment.back();
   }
+}
+
+// The menu's codec is the module beside the program: loaded once the cell
+// size is known, it names the terminal's protocol and draws in it.
+TEST_F(PictureModeTest, TheMenuLoadsThePixelModuleBesideItself) {
+  screen.dir = ZEB_BIN_DIR;
+  const char* term = std::getenv("TERM");
+  std::string saved = term != nullptr ? term : "";
+  setenv("TERM", "xterm-kitty", 1);
+  ChafaDisplay pixels(&graphics::kModulePixelCodec, eight_by_sixteen);
+  platform::install_picture_display(&pixels);
+  ASSERT_NE(platform::set_video_mode(4), 0);
+  platform::set_background_colour(1);
+  fill(2);
+  show();
+  if (term != nullptr) {
+    setenv("TERM", saved.c_str(), 1);
+  } else {
+    unsetenv("TERM");
+  }
+  EXPECT_EQ(pixels.protocol(), Protocol::kKitty);
+  ASSERT_EQ(screen.pixels.size(), 1u);
+  EXPECT_EQ(screen.pixels[0].rfind("\x1b_G", 0), 0u)
+      << screen.pixels[0].substr(0, 20);
+  platform::restore_start_mode();
+  ASSERT_EQ(screen.pixels.size(), 2u);
+  EXPECT_EQ(screen.pixels[1], "\x1b_Ga=d\x1b\\");
 }
 
 }  // namespace
