@@ -1,9 +1,7 @@
-#include <dlfcn.h>
-
 #include <cstdlib>
 
 #include "platform/graphics/pixel_codec.h"
-#include "platform/platform.h"
+#include "platform/module_beside.h"
 
 namespace graphics {
 namespace {
@@ -25,17 +23,13 @@ Module& module() {
   static Module loaded;
   if (!loaded.tried) {
     loaded.tried = true;
-    // Only the file beside the program: never one found on a search path.
-    std::string path = platform::backend().program_dir() + "/" + kModuleName;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle != nullptr) {
-      loaded.protocol =
-          reinterpret_cast<ProtocolOf>(dlsym(handle, "zeb_picture_protocol"));
-      loaded.picture =
-          reinterpret_cast<PictureIn>(dlsym(handle, "zeb_picture_in_protocol"));
-      loaded.removal =
-          reinterpret_cast<Removal>(dlsym(handle, "zeb_picture_removal"));
-    }
+    void* handle = platform::open_module_beside_program(kModuleName);
+    loaded.protocol =
+        platform::module_function<ProtocolOf>(handle, "zeb_picture_protocol");
+    loaded.picture =
+        platform::module_function<PictureIn>(handle, "zeb_picture_in_protocol");
+    loaded.removal =
+        platform::module_function<Removal>(handle, "zeb_picture_removal");
   }
   return loaded;
 }

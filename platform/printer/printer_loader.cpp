@@ -1,8 +1,6 @@
 #include "platform/printer/printer_loader.h"
 
-#include <dlfcn.h>
-
-#include "platform/platform.h"
+#include "platform/module_beside.h"
 
 namespace platform {
 namespace {
@@ -24,15 +22,11 @@ Module& module() {
   static Module loaded;
   if (!loaded.tried) {
     loaded.tried = true;
-    // Only the file beside the program: never one found on a search path.
-    std::string path = backend().program_dir() + "/" + kModuleName;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle != nullptr) {
-      loaded.status_byte = reinterpret_cast<StatusByte>(
-          dlsym(handle, "zeb_printer_status_byte"));
-      loaded.print_text_job =
-          reinterpret_cast<PrintTextJob>(dlsym(handle, "zeb_print_text_job"));
-    }
+    void* handle = open_module_beside_program(kModuleName);
+    loaded.status_byte =
+        module_function<StatusByte>(handle, "zeb_printer_status_byte");
+    loaded.print_text_job =
+        module_function<PrintTextJob>(handle, "zeb_print_text_job");
   }
   return loaded;
 }
