@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 
 namespace {
@@ -202,16 +203,14 @@ void print_start(const std::string& name,
 
 // An idle minute of Test Mode at its first question, the clock sped up.
 void idle_test_mode(const std::string& folder) {
-  std::string faketime = ZEB_FAKETIME_LIBRARY;
   int speed = kIdleSpeed;
   e2e::PtyOptions at;
   at.cwd = folder;
-  if (faketime.empty()) {
+  if (!e2e::have_fake_time()) {
     std::printf("  libfaketime not found: measuring 5 real seconds instead\n");
     speed = 12;  // 5 s stand for a minute
   } else {
-    at.env = {"LD_PRELOAD=" + faketime,
-              "FAKETIME=+0 x" + std::to_string(speed)};
+    at.env = e2e::fast_clock_env(speed);
   }
   e2e::Pty pty({ZEB_BIN_DIR "/zeb_r"}, at);
   if (!pty.wait_for_text("TEST MODE", 5000)) {
@@ -286,10 +285,7 @@ int main(int argc, char** argv) {
     // The logo's five seconds first: on a fast clock where libfaketime is
     // there, else waited out.
     e2e::PtyOptions menu_at = at;
-    std::string faketime = ZEB_FAKETIME_LIBRARY;
-    if (!faketime.empty()) {
-      menu_at.env = {"LD_PRELOAD=" + faketime, "FAKETIME=+0 x100"};
-    }
+    menu_at.env = e2e::menu_clock_env();
     e2e::Pty pty({ZEB_BIN_DIR "/menu"}, menu_at);
     if (pty.wait_for_text("<SPACE BAR> START", 8000)) {
       pty.type(" ");

@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kContext = "SAVE_HISTORY";
 
-bool holds_answer(const ScoreRecord& record) {
-  for (int16_t code : record.answers) {
-    if (code != ANSWER_NONE) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Whether the score file must be kept: false when there is none, when it is
 // no regular file (which the programs do not read either), or when it holds
 // no answer. A file that the programs would read but that cannot be read

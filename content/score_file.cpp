@@ -164,6 +164,15 @@ ScoreRecord cleared_record(const char* name_line) {
   return record;
 }
 
+bool holds_answer(const ScoreRecord& record) {
+  for (int16_t code : record.answers) {
+    if (code != ANSWER_NONE) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int16_t test_status(const ScoreRecord& record, bool time_expired) {
   if (time_expired || record.answers[kQuestionCount - 1] != ANSWER_NONE) {
     return STATUS_TEST_COMPLETED;

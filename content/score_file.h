@@ -65,6 +65,9 @@ void WRITE_SCORES(const ScoreRecord& record);
 // The record that a cleared score file holds, for the given name line.
 ScoreRecord cleared_record(const char* name_line);
 
+// Whether any question has an answer code (a choice or skipped).
+bool holds_answer(const ScoreRecord& record);
+
 // The status rules of the two writers that keep progress.
 int16_t test_status(const ScoreRecord& record, bool time_expired);
 int16_t tutorial_status(const ScoreRecord& record);

@@ -26,8 +26,9 @@ declare -A seeds=(
   [help_file]="*.hlp"
   [analysis_file]="zr_zeb.dat"
 )
+targets=("${!seeds[@]}")
 mkdir -p "$build/corpus" "$build/crashes" "$build/logs"
-for target in "${!seeds[@]}"; do
+for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   for file in ${seeds[$target]:+$top/data/${seeds[$target]}}; do
@@ -42,7 +43,6 @@ printf '\033OA\033[B\033[1;5C\033[5~\033[6~\033OM' >"$keys/seed-arrows"
 printf '\303\251\342\224\200\033[<0;10;5M\177\010' >"$keys/seed-utf8-mouse"
 
 pids=()
-targets=(key_decoder score_file question_file passage_file help_file analysis_file)
 for target in "${targets[@]}"; do
   (cd "$build/logs" && exec "$build/fuzz/${target}_fuzz" \
     -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \

@@ -64,7 +64,7 @@ bool run_bounded(const SpoolerLimit& limit,
   ::close(fds[1]);
   bool answered = false;
   for (;;) {
-    int64_t left = limit.deadline_ms - spooler_clock_ms();
+    int64_t left = limit.deadline_ms - steady_ms();
     if (limit.stop_requested() || left <= 0) {
       break;
     }

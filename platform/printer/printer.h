@@ -1,9 +1,10 @@
 // The machine's printer as the programs see it.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
+
+#include "platform/steady_clock.h"
 
 namespace platform {
 
@@ -15,20 +16,16 @@ struct SpoolerLimit {
   bool (*stop_requested)();
 };
 
+// The bits of the parallel-port style status byte.
+constexpr int kPrinterNotBusy = 128;
+constexpr int kPrinterSelected = 16;
+
 // What became of a print job.
 enum class JobResult {
   kSent,      // the spooler has it
   kDropped,   // no spooler, no default destination, or the job was refused
   kNoAnswer,  // the spooler did not answer within the limit
 };
-
-// Milliseconds on the clock that SpoolerLimit uses; inline, so that a
-// program sets its limit without loading the printer module.
-inline int64_t spooler_clock_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 // The parallel-port style status byte: bit 7 (128) not busy, bit 4 (16)
 // selected. A spooler that does not answer within the limit is busy.

@@ -21,8 +21,6 @@
 namespace platform {
 namespace {
 
-constexpr int kNotBusy = 128;
-constexpr int kSelected = 16;
 constexpr int kSliceMs = 250;
 constexpr double kTickSeconds = 0.1;
 
@@ -58,7 +56,7 @@ class Spooler {
 
  private:
   bool out_of_time() {
-    if (limit_.stop_requested() || spooler_clock_ms() >= limit_.deadline_ms) {
+    if (limit_.stop_requested() || steady_ms() >= limit_.deadline_ms) {
       gave_up_ = true;
     }
     return gave_up_;
@@ -73,7 +71,7 @@ class Spooler {
   void connect() {
     // A slice that ends early is an answer (refused, no socket): no spooler.
     while (!out_of_time()) {
-      int64_t started = spooler_clock_ms();
+      int64_t started = steady_ms();
       int slice = static_cast<int>(
           std::min<int64_t>(kSliceMs, limit_.deadline_ms - started));
       http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
@@ -82,7 +80,7 @@ class Spooler {
         httpSetTimeout(http_, kTickSeconds, keep_waiting, this);
         return;
       }
-      if (spooler_clock_ms() - started < slice) {
+      if (steady_ms() - started < slice) {
         return;
       }
     }
@@ -103,13 +101,14 @@ int status_now(const SpoolerLimit& limit) {
   if (dest == nullptr) {
     // A spooler that keeps the printer waiting is busy; nothing to print
     // on at all is an idle printer that is off line.
-    return spooler.gave_up() ? kSelected : kNotBusy;
+    return spooler.gave_up() ? kPrinterSelected : kPrinterNotBusy;
   }
   // IPP printer-state 5 is "stopped" (cupsdisable, a paused queue).
   bool busy = option_is(dest, "printer-state", "5") ||
               option_is(dest, "printer-is-accepting-jobs", "false");
   cupsFreeDests(1, dest);
-  return (busy || spooler.gave_up()) ? kSelected : kNotBusy | kSelected;
+  return (busy || spooler.gave_up()) ? kPrinterSelected
+                                     : kPrinterNotBusy | kPrinterSelected;
 }
 
 JobResult send_job(const std::string& title,
@@ -147,7 +146,7 @@ int printer_status_byte(const SpoolerLimit& limit) {
   int answer = 0;
   if (!run_bounded(
           limit, [&] { return status_now(own); }, answer)) {
-    return kSelected;  // no answer in time: busy
+    return kPrinterSelected;  // no answer in time: busy
   }
   return answer;
 }

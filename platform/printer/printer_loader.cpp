@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr int kNotBusy = 128;
 constexpr char kModuleName[] = "zeb_printer.so";
 
 using StatusByte = int (*)(int64_t, bool (*)());
@@ -37,7 +36,7 @@ int loaded_printer_status_byte(const SpoolerLimit& limit) {
   StatusByte status_byte = module().status_byte;
   return status_byte != nullptr
              ? status_byte(limit.deadline_ms, limit.stop_requested)
-             : kNotBusy;
+             : kPrinterNotBusy;
 }
 
 JobResult loaded_print_text_job(const std::string& title,

@@ -13,6 +13,10 @@ int terminal_colour(int pc, Colours colours) {
 
 }  // namespace
 
+int swap_colour_order(int colour) {
+  return kAnsiColour[colour & 7];
+}
+
 Colours colours_of(int colours, int pairs) {
   if (colours >= 16 && pairs >= 256) {
     return Colours::kSixteen;

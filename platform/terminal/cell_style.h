@@ -23,4 +23,8 @@ struct CellStyle {
 
 CellStyle style_of(uint8_t attribute, Colours colours);
 
+// The PC colour 0 to 7 as the terminal numbers it (ANSI order), and the
+// other way round: the table is its own inverse.
+int swap_colour_order(int colour);
+
 }  // namespace terminal

@@ -13,8 +13,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/steady_clock.h"
 #include "platform/terminal/child_process.h"
-#include "platform/terminal/steady_clock.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace terminal {
@@ -86,9 +86,9 @@ void TerminalBackend::present() {
 
 bool TerminalBackend::wait_key(int timeout_ms) {
   present();
-  int64_t deadline = timeout_ms < 0 ? -1 : steady_ms() + timeout_ms;
+  int64_t deadline = timeout_ms < 0 ? -1 : platform::steady_ms() + timeout_ms;
   for (;;) {
-    int pending = input_.decode(steady_ms());
+    int pending = input_.decode(platform::steady_ms());
     if (input_.has_key()) {
       return true;
     }
@@ -109,7 +109,7 @@ bool TerminalBackend::wait_key(int timeout_ms) {
     }
     int wait = -1;
     if (deadline >= 0) {
-      int64_t left = deadline - steady_ms();
+      int64_t left = deadline - platform::steady_ms();
       if (left <= 0) {
         return false;
       }
@@ -250,14 +250,13 @@ void TerminalBackend::set_printer(const platform::Printer* printer) {
 }
 
 int TerminalBackend::printer_status() {
-  constexpr int kNotBusy = 128;
   if (printer_ == nullptr) {
-    return kNotBusy;
+    return platform::kPrinterNotBusy;
   }
   // The spooler may take a while to answer: what the program has written
   // (its "printing" box) is on the terminal meanwhile.
   present();
-  print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
+  print_deadline_ = platform::steady_ms() + kSpoolerLimitMs;
   return printer_->status_byte({print_deadline_, stop_requested});
 }
 
@@ -268,7 +267,7 @@ bool TerminalBackend::print_job(const std::string& title,
   }
   present();
   if (print_deadline_ < 0) {
-    print_deadline_ = platform::spooler_clock_ms() + kSpoolerLimitMs;
+    print_deadline_ = platform::steady_ms() + kSpoolerLimitMs;
   }
   platform::JobResult result =
       printer_->print_text(title, bytes, {print_deadline_, stop_requested});

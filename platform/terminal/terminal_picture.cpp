@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/terminal/steady_clock.h"
+#include "platform/steady_clock.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -13,13 +13,13 @@ namespace terminal {
 
 void TerminalBackend::sleep_ms(int ms) {
   present();
-  int64_t deadline = steady_ms() + ms;
+  int64_t deadline = platform::steady_ms() + ms;
   while (terminal::stop_signal() == 0) {
     if (take_resize()) {
       screen_.resize();
       present();
     }
-    int64_t left = deadline - steady_ms();
+    int64_t left = deadline - platform::steady_ms();
     if (left <= 0) {
       return;
     }

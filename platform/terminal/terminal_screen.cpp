@@ -121,8 +121,7 @@ void load_strings() {
 // A colour as the terminal's setaf or setb wants it; setf and setb count in
 // the PC's order, in which blue is 1 and red 4.
 int old_style_colour(int ansi) {
-  constexpr int kPcOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kPcOrder[ansi & 7] | (ansi & 8);
+  return swap_colour_order(ansi) | (ansi & 8);
 }
 
 // The sequences of the 16 colours, made once.

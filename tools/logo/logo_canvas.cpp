@@ -1,5 +1,8 @@
 #include "tools/logo/logo_canvas.h"
 
+#include "platform/graphics/picture_pixels.h"
+#include "platform/picture.h"
+
 #include <map>
 
 namespace logo {
@@ -74,11 +77,10 @@ void Canvas::text(int x,
 }
 
 std::vector<uint8_t> Canvas::picture() const {
-  std::vector<uint8_t> bytes(16384, 0);
+  std::vector<uint8_t> bytes(platform::kPictureBytes, 0);
   for (int y = 0; y < kHeight; ++y) {
-    int row_start = (y % 2 == 0 ? 0 : 8192) + (y / 2) * (kWidth / 4);
     for (int x = 0; x < kWidth; ++x) {
-      bytes[row_start + x / 4] |=
+      bytes[graphics::pixel_byte(x, y)] |=
           static_cast<uint8_t>(at(x, y) << (6 - 2 * (x % 4)));
     }
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
+
 namespace logo {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 200;
+constexpr int kWidth = platform::kPictureWidth;
+constexpr int kHeight = platform::kPictureHeight;
 
 class Canvas {
  public:

@@ -172,12 +172,7 @@ std::vector<std::string> history_files(const std::string& folder) {
 }
 
 bool holds_answer(const Attempt& attempt) {
-  for (int16_t code : attempt.record.answers) {
-    if (code != ANSWER_NONE) {
-      return true;
-    }
-  }
-  return false;
+  return holds_answer(attempt.record);
 }
 
 ClassRead read_class(const ReadRequest& request, std::string& error) {

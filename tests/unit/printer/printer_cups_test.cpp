@@ -36,7 +36,7 @@ bool stop_requested() {
 }
 
 platform::SpoolerLimit within(int ms) {
-  return {platform::spooler_clock_ms() + ms, stop_requested};
+  return {platform::steady_ms() + ms, stop_requested};
 }
 
 int status_byte() {
@@ -159,9 +159,9 @@ class StalledCalls : public ::testing::TestWithParam<StallCase> {
   // Milliseconds that the call took.
   template <typename Call>
   int64_t timed(Call call) {
-    int64_t start = platform::spooler_clock_ms();
+    int64_t start = platform::steady_ms();
     call();
-    return platform::spooler_clock_ms() - start;
+    return platform::steady_ms() - start;
   }
 
   StalledSpooler spooler{GetParam().stall};

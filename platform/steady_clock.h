@@ -1,11 +1,12 @@
-// The clock that the terminal's waits measure their deadlines on: steady,
-// so that a change of the wall clock neither stretches nor cuts a wait.
+// The clock that waits measure their deadlines on (the terminal's key waits,
+// the spooler's limit): steady, so that a change of the wall clock neither
+// stretches nor cuts a wait.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 
-namespace terminal {
+namespace platform {
 
 inline int64_t steady_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -13,4 +14,4 @@ inline int64_t steady_ms() {
       .count();
 }
 
-}  // namespace terminal
+}  // namespace platform
