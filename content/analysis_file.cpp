@@ -40,12 +40,5 @@ FileRead read_analysis_file(const char* path,
 }
 
 void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
-  switch (read_analysis_file(kAnalysisFileName, table)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kContext);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kContext);
-    case FileRead::kOk:
-      break;
-  }
+  fatal_on_read(read_analysis_file(kAnalysisFileName, table), kContext);
 }

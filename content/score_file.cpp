@@ -112,14 +112,7 @@ FileRead read_score_file(const char* path,
 }
 
 void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
-  switch (read_score_file(kScoreFileName, record, fields)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, kRead);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, kRead);
-    case FileRead::kOk:
-      break;
-  }
+  fatal_on_read(read_score_file(kScoreFileName, record, fields), kRead);
 }
 
 void WRITE_SCORES(const ScoreRecord& record) {

@@ -42,6 +42,17 @@ bool read_line(const std::string& text,
   return true;
 }
 
+void fatal_on_read(FileRead read, const char* context) {
+  switch (read) {
+    case FileRead::kCannotOpen:
+      FATAL(ERR_OPEN, context);
+    case FileRead::kReadError:
+      FATAL(ERR_IO, context);
+    case FileRead::kOk:
+      break;
+  }
+}
+
 std::string load_or_fatal(const char* name, const char* context) {
   // A blank name stands for "no file" in the name tables.
   const char* p = name;
@@ -52,13 +63,6 @@ std::string load_or_fatal(const char* name, const char* context) {
     FATAL(ERR_OPEN, context);
   }
   std::string text;
-  switch (load_text_file(name, text)) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, context);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, context);
-    case FileRead::kOk:
-      break;
-  }
+  fatal_on_read(load_text_file(name, text), context);
   return text;
 }

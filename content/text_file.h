@@ -21,6 +21,10 @@ FileRead load_text_file(const char* name, std::string& text);
 // (a blank name included), 8 when it cannot be read, with the context.
 std::string load_or_fatal(const char* name, const char* context);
 
+// FATAL 7 for a file that cannot be opened, 8 for one that cannot be read,
+// with the context; nothing for a file that was read.
+void fatal_on_read(FileRead read, const char* context);
+
 // Takes the next line as a line reader of `capacity` bytes does: at most
 // capacity - 1 characters, up to and including the newline. False at the end
 // of the text.

@@ -20,9 +20,7 @@ const question::QuestionProgram kTestProgram{
     {23, 34, "PASSAGE| Line"},
     "zeb_r.hlp",
     {FRAME_REVERSE, false, false},
-    {{&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
-      &ScoreRecord::status, &ScoreRecord::reserved},
-     true},
+    kWholeRecord,
     PassageLoadRule::kWhenDifferent,
     "%2d",  // the question number
     false,  // no TOPIC line

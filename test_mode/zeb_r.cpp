@@ -34,11 +34,10 @@ void end_of_test_box(Place& at) {
 
 // Esc, or the clock reporting that the time ran out.
 [[noreturn]] void end_test() {
+  save_scores();
   if (test_clock.expired != 0) {
-    save_scores();
     SHOW_STATUS(kStatusTimeExpired, "");
   }
-  save_scores();
   EXIT_PROGRAM(EXIT_NORMAL);
 }
 
@@ -70,7 +69,6 @@ void run() {
   question::open_sitting(kTestProgram);
   SHOW_HELP_PAGE(*sitting.help, 0, kTestProgram.help_viewer);
 
-  start_clock();
   int i = question::first_unanswered();
   if (i < 0) {
     SHOW_STATUS(kStatusTestCompleted, "");

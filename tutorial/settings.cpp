@@ -21,9 +21,7 @@ const question::QuestionProgram kTutorialProgram{
     {24, 41, ":  PASSAGE| Line"},
     "zeb_rt.hlp",
     {FRAME_REVERSE, true, false},
-    {{&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
-      &ScoreRecord::status, &ScoreRecord::reserved},
-     true},
+    kWholeRecord,
     PassageLoadRule::kWhenPositiveDifferent,
     " %2d ",  // the question number
     true,     // the TOPIC line

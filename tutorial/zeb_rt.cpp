@@ -17,15 +17,14 @@ namespace {
 using question::Place;
 using question::sitting;
 
-// A stop signal in the question loop ends the run as Esc does.
-void stop_like_esc(int) {
+[[noreturn]] void save_and_end() {
   save_scores();
   EXIT_PROGRAM(EXIT_NORMAL);
 }
 
-[[noreturn]] void save_and_end() {
-  save_scores();
-  EXIT_PROGRAM(EXIT_NORMAL);
+// A stop signal in the question loop ends the run as Esc does.
+void stop_like_esc(int) {
+  save_and_end();
 }
 
 [[noreturn]] void question_loop(Place at) {
