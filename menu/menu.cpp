@@ -35,6 +35,7 @@ void run() {
   START_SCREEN();
   HelpBuffer help(kMenuHelpLines);
   HELP_FILE(help, "menu1.hlp");
+  SET_MENU_TITLE();
   if (logo_flag != 0) {
     DISPLAY();
   }

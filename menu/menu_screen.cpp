@@ -1,13 +1,27 @@
 #include "menu/menu_screen.h"
 
+#include <cstdio>
+
+#include "content/test_number.h"
 #include "windows/windows.h"
 
 namespace menu {
+namespace {
+
+// Room for the title of a two-digit test number.
+char title[32] = " ZEB READING MENU : TEST #1 ";
+
+}  // namespace
+
+void SET_MENU_TITLE() {
+  std::snprintf(title, sizeof title, " ZEB READING MENU : TEST #%d ",
+                read_test_number(kTestFileName));
+}
 
 void DRAW_MENU(const ScoreRecord& record, const MenuLayout& layout) {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
-  MAKE_WINDOW(0, kMenuTitle, 0, 0, 24, 78, 1);
+  MAKE_WINDOW(0, title, 0, 0, 24, 78, 1);
   DISPLAY_WINDOW(0, FRAME_SINGLE);
   CLEAR_WINDOW(0);
   WINDOW_XY(0, 1, 0);

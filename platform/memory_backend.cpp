@@ -134,8 +134,10 @@ void MemoryBackend::end_by_signal(int signal) {
   throw ProgramExit{128 + signal};
 }
 
-ProgramResult MemoryBackend::run_program(const std::string& path) {
+ProgramResult MemoryBackend::run_program(const std::string& path,
+                                         const std::string& folder) {
   started.push_back(path);
+  started_in.push_back(folder);
   if (runner) {
     return runner(path);
   }

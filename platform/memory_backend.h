@@ -69,6 +69,7 @@ class MemoryBackend : public Backend {
   std::vector<PrintedJob> jobs;
   bool printer_answers = true;  // false: jobs are not taken in time
   std::vector<std::string> started;
+  std::vector<std::string> started_in;  // the folder of each, "" if none
   std::vector<Slept> slept;
   // Bytes sent in a pixel protocol: pictures, and on leaving the picture
   // mode what removes one (empty where clearing the screen does).
@@ -90,7 +91,8 @@ class MemoryBackend : public Backend {
   void leave_screen() override { left_screen = true; }
   [[noreturn]] void exit_program(int code) override;
   [[noreturn]] void end_by_signal(int signal) override;
-  ProgramResult run_program(const std::string& path) override;
+  ProgramResult run_program(const std::string& path,
+                            const std::string& folder) override;
   std::string program_dir() override { return dir; }
   int printer_status() override { return printer_byte; }
   bool print_job(const std::string& title, const std::string& bytes) override;

@@ -69,8 +69,10 @@ class Backend {
   // Restores the terminal and ends the program as the signal would.
   [[noreturn]] virtual void end_by_signal(int signal) = 0;
 
-  // Hands the terminal to a child program and takes it back.
-  virtual ProgramResult run_program(const std::string& path) = 0;
+  // Hands the terminal to a child program and takes it back. The child
+  // works in `folder`, or in this program's own folder when it is empty.
+  virtual ProgramResult run_program(const std::string& path,
+                                    const std::string& folder) = 0;
   // The folder that holds the running program file.
   virtual std::string program_dir() = 0;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "content/score_file.h"
-#include "score/tally.h"
+#include "content/tally.h"
 
 namespace score {
 

@@ -35,7 +35,7 @@ class KeyboardSignalsIgnored {
 };
 
 // The child starts with default signal actions and nothing blocked.
-int spawn(const std::string& path, pid_t* child) {
+int spawn(const std::string& path, const std::string& folder, pid_t* child) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
@@ -51,19 +51,31 @@ int spawn(const std::string& path, pid_t* child) {
   // The program-name entry the menu has always passed; no arguments.
   char name[] = "exec";
   char* argv[] = {name, nullptr};
-  int error =
-      posix_spawn(child, path.c_str(), nullptr, &attributes, argv, environ);
+  // The folder is entered by the child alone: this process stays where it
+  // is, and a folder that cannot be entered is the start's error.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  int error = 0;
+  if (!folder.empty()) {
+    error = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  }
+  if (error == 0) {
+    error =
+        posix_spawn(child, path.c_str(), &actions, &attributes, argv, environ);
+  }
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   return error;
 }
 
 }  // namespace
 
-platform::ProgramResult run_and_wait(const std::string& path) {
+platform::ProgramResult run_and_wait(const std::string& path,
+                                     const std::string& folder) {
   platform::ProgramResult result;
   KeyboardSignalsIgnored ignored;
   pid_t child = 0;
-  int error = spawn(path, &child);
+  int error = spawn(path, folder, &child);
   if (error != 0) {
     result.error = error;
     return result;

@@ -9,9 +9,11 @@
 
 namespace terminal {
 
-// Runs the file at path with no arguments and waits for it to end. While it
-// runs, ^C and ^\ belong to the child (this process ignores them); a stop
-// signal that reaches this process is passed on to the child.
-platform::ProgramResult run_and_wait(const std::string& path);
+// Runs the file at path with no arguments, in `folder` (empty: this
+// process's own), and waits for it to end. While it runs, ^C and ^\ belong to
+// the child (this process ignores them); a stop signal that reaches this
+// process is passed on to the child.
+platform::ProgramResult run_and_wait(const std::string& path,
+                                     const std::string& folder);
 
 }  // namespace terminal

@@ -202,14 +202,16 @@ void TerminalBackend::discard_keys() {
   input_.discard();
 }
 
-platform::ProgramResult TerminalBackend::run_program(const std::string& path) {
+platform::ProgramResult TerminalBackend::run_program(
+    const std::string& path,
+    const std::string& folder) {
   present();
   std::memcpy(held_cells_, platform::screen_base(), sizeof held_cells_);
   // A key belongs to the program on the screen when it was typed: none of
   // this program's go to the child, none of the child's come back.
   discard_keys();
   screen_.suspend();
-  platform::ProgramResult result = run_and_wait(path);
+  platform::ProgramResult result = run_and_wait(path, folder);
   discard_keys();
   screen_.resume();
   // As on the PC, where the child draws into the same screen, what it left

@@ -37,7 +37,8 @@ class TerminalBackend : public platform::Backend {
   void leave_screen() override;
   [[noreturn]] void exit_program(int code) override;
   [[noreturn]] void end_by_signal(int signal) override;
-  platform::ProgramResult run_program(const std::string& path) override;
+  platform::ProgramResult run_program(const std::string& path,
+                                      const std::string& folder) override;
   std::string program_dir() override;
   std::string program_name();
   int printer_status() override;

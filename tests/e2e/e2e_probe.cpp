@@ -86,7 +86,8 @@ void show_key(int key) {
 }
 
 void run_child() {
-  platform::ProgramResult result = platform::backend().run_program(child_path);
+  platform::ProgramResult result =
+      platform::backend().run_program(child_path, "");
   char text[96];
   std::snprintf(
       text, sizeof text, "RUN started=%d error=%d status=%d signal=%d;",
@@ -118,7 +119,7 @@ void command(int key) {
       run_child();
       break;
     case 'R':
-      backend.run_program(child_path);
+      backend.run_program(child_path, "");
       break;
     case 'T':
       timed_waits();

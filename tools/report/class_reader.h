@@ -9,7 +9,7 @@
 
 #include "content/analysis_file.h"
 #include "content/score_file.h"
-#include "score/tally.h"
+#include "content/tally.h"
 
 namespace report {
 

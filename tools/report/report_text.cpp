@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "score/tally.h"
+#include "content/tally.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "score/tally.h"
+#include "content/tally.h"
 
 #include <ostream>
 #include <string>
