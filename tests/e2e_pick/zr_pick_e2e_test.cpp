@@ -1,11 +1,17 @@
 // The chooser on a pseudo-terminal with the real menu and Test Mode beside
 // it, in student folders made from the shipped content.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +19,8 @@
 #include "tests/e2e/pty.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
+
+extern char** environ;
 
 namespace {
 
@@ -36,6 +44,34 @@ std::map<std::string, std::string> contents(const std::string& root) {
     all[entry.path().string()] = bytes;
   }
   return all;
+}
+
+// Runs the class report on the folder; its standard output.
+std::string report_of(const std::string& folder) {
+  std::string out_file = folder + "/../report-" + std::to_string(::getpid());
+  std::string program = e2e::bin_dir() + "/zeb_report";
+  std::vector<std::string> args = {program, "--format", "csv", folder};
+  std::vector<char*> argv;
+  for (std::string& arg : args) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  int status = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) ==
+      0) {
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(status, 0);
+  std::ifstream in(out_file, std::ios::binary);
+  std::string out(std::istreambuf_iterator<char>(in), {});
+  fs::remove(out_file);
+  return out;
 }
 
 class PickE2e : public ::testing::Test {
@@ -129,6 +165,18 @@ TEST_F(PickE2e, TestTwoFromTheChooserKeepsItsOwnScoreFile) {
   EXPECT_EQ(lines[3], "1");
   EXPECT_EQ(lines[5].substr(0, 2), "10");
   EXPECT_EQ(dir.read("sr_zeb.dat"), top_scores);
+
+  // The class report reads both tests of the one student folder: a row
+  // each, saying its test, test 2's with the status it was left at.
+  std::string report = report_of(dir.path());
+  std::string folder_field = dir.path() + ",sr_zeb.dat,1,";
+  std::string test2_field = dir.path() + "/test2,sr_zeb.dat,2,";
+  EXPECT_NE(report.find("Rosa Diaz," + folder_field), std::string::npos)
+      << report;
+  size_t row = report.find("Rosa Diaz," + test2_field);
+  ASSERT_NE(row, std::string::npos) << report;
+  EXPECT_NE(report.find(",1,Test Mode in progress,", row), std::string::npos)
+      << report;
 }
 
 // A folder from before there were several tests: test 1 at its top, its

@@ -81,7 +81,8 @@ TEST(ZebReportProgram, ExitsZeroWhenAllWereRead) {
   Finished run = run_program({"class/ann", "class/bob"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("Ann Lee                 class/ann/sr_zeb.dat\n", 0),
+  EXPECT_EQ(run.out.rfind(
+                "Ann Lee                 TEST #1  class/ann/sr_zeb.dat\n", 0),
             0u)
       << run.out;
 }

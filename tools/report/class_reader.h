@@ -21,6 +21,8 @@ struct Attempt {
   int64_t time = 0;    // the file's modification time, calendar seconds
   ScoreRecord record{};
   score::Tally tally{};
+  int test = 1;          // the test of the folder read
+  std::string key_file;  // the key it was scored with
 };
 
 // A folder or file left out, and why.
@@ -36,6 +38,7 @@ struct ClassKey {
 };
 
 struct ClassRead {
+  int test = 1;  // the one test whose folders were read
   ClassKey key;
   std::vector<Attempt> attempts;
   std::vector<Skipped> skipped;

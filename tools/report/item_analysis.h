@@ -20,6 +20,7 @@ struct ItemFigures {
 };
 
 struct ItemAnalysis {
+  int test = 1;        // the test whose attempts are analysed
   int attempts = 0;    // attempts analysed: those with any answer
   int group_size = 0;  // attempts in each of the top and bottom groups
   std::vector<ItemFigures> items;  // questions 1 to 40

@@ -41,25 +41,13 @@ std::string number(double value, const char* pattern) {
   return text;
 }
 
-}  // namespace
-
-void write_attempts_csv(const ClassRead& read, std::ostream& out) {
-  std::vector<std::string> header = {
-      "name",    "folder",      "file",         "date",
-      "status",  "status_text", "seconds_left", "time_used_seconds",
-      "correct", "questions",   "percent"};
-  for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
-    std::string topic = topic_field(t);
-    header.push_back(topic + "_questions");
-    header.push_back(topic + "_correct");
-    header.push_back(topic + "_percent");
-  }
-  write_row(header, out);
+void write_attempt_rows(const ClassRead& read, std::ostream& out) {
   for (const Attempt& a : read.attempts) {
     std::vector<std::string> row = {
         printable(a.name),
         printable(a.folder),
         printable(a.file),
+        std::to_string(a.test),
         format_date(a.time, false),
         std::to_string(a.record.status),
         status_text(a.record.status),
@@ -79,11 +67,7 @@ void write_attempts_csv(const ClassRead& read, std::ostream& out) {
   }
 }
 
-void write_items_csv(const ItemAnalysis& items, std::ostream& out) {
-  write_row(
-      {"question", "key", "answered", "facility", "share_A_F", "share_B_G",
-       "share_C_H", "share_D_J", "skipped", "discrimination"},
-      out);
+void write_item_rows(const ItemAnalysis& items, std::ostream& out) {
   int n = items.attempts;
   for (const ItemFigures& item : items.items) {
     std::vector<std::string> row = {std::to_string(item.question),
@@ -99,7 +83,40 @@ void write_items_csv(const ItemAnalysis& items, std::ostream& out) {
     }
     put_share(share(n - item.answered, n));
     put_share(discrimination(item, items.group_size));
+    row.push_back(std::to_string(items.test));
     write_row(row, out);
+  }
+}
+
+}  // namespace
+
+void write_attempts_csv(const std::vector<ClassRead>& reads,
+                        std::ostream& out) {
+  std::vector<std::string> header = {
+      "name",        "folder",       "file",
+      "test",        "date",         "status",
+      "status_text", "seconds_left", "time_used_seconds",
+      "correct",     "questions",    "percent"};
+  for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
+    std::string topic = topic_field(t);
+    header.push_back(topic + "_questions");
+    header.push_back(topic + "_correct");
+    header.push_back(topic + "_percent");
+  }
+  write_row(header, out);
+  for (const ClassRead& read : reads) {
+    write_attempt_rows(read, out);
+  }
+}
+
+void write_items_csv(const std::vector<ItemAnalysis>& tests,
+                     std::ostream& out) {
+  write_row(
+      {"question", "key", "answered", "facility", "share_A_F", "share_B_G",
+       "share_C_H", "share_D_J", "skipped", "discrimination", "test"},
+      out);
+  for (const ItemAnalysis& items : tests) {
+    write_item_rows(items, out);
   }
 }
 

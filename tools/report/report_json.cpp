@@ -25,10 +25,7 @@ json topic_figures(int topic, int questions, int correct) {
           {"percent", shown_percent(correct, questions)}};
 }
 
-}  // namespace
-
-void write_attempts_json(const ClassRead& read, std::ostream& out) {
-  json attempts = json::array();
+void add_attempts(const ClassRead& read, json& attempts) {
   for (const Attempt& a : read.attempts) {
     json topics = json::array();
     for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
@@ -39,6 +36,8 @@ void write_attempts_json(const ClassRead& read, std::ostream& out) {
         {{"name", a.name},
          {"folder", a.folder},
          {"file", a.file},
+         {"test", a.test},
+         {"key_file", a.key_file},
          {"date", format_date(a.time, false)},
          {"status", a.record.status},
          {"status_text", status_text(a.record.status)},
@@ -49,10 +48,9 @@ void write_attempts_json(const ClassRead& read, std::ostream& out) {
          {"percent", shown_percent(a.tally.correct, kQuestionCount)},
          {"topics", topics}});
   }
-  write_document({{"key_file", read.key.source}, {"attempts", attempts}}, out);
 }
 
-void write_items_json(const ItemAnalysis& items, std::ostream& out) {
+json items_document(const ItemAnalysis& items) {
   int n = items.attempts;
   auto share_or_null = [n](double value) {
     return n == 0 ? json(nullptr) : json(value);
@@ -77,11 +75,37 @@ void write_items_json(const ItemAnalysis& items, std::ostream& out) {
                     {"discrimination",
                      share_or_null(discrimination(item, items.group_size))}});
   }
-  write_document({{"attempts_analysed", n},
-                  {"group_size", items.group_size},
-                  {"group_percent", kGroupPercent},
-                  {"items", list}},
-                 out);
+  return {{"test", items.test},
+          {"attempts_analysed", n},
+          {"group_size", items.group_size},
+          {"group_percent", kGroupPercent},
+          {"items", list}};
+}
+
+}  // namespace
+
+void write_attempts_json(const std::vector<ClassRead>& reads,
+                         std::ostream& out) {
+  json attempts = json::array();
+  for (const ClassRead& read : reads) {
+    add_attempts(read, attempts);
+  }
+  // The key of the first test read; each attempt names its own.
+  std::string key_file = reads.empty() ? "" : reads.front().key.source;
+  write_document({{"key_file", key_file}, {"attempts", attempts}}, out);
+}
+
+void write_items_json(const std::vector<ItemAnalysis>& tests,
+                      std::ostream& out) {
+  if (tests.size() == 1) {
+    write_document(items_document(tests.front()), out);
+    return;
+  }
+  json list = json::array();
+  for (const ItemAnalysis& items : tests) {
+    list.push_back(items_document(items));
+  }
+  write_document({{"tests", list}}, out);
 }
 
 }  // namespace report

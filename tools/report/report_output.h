@@ -10,15 +10,23 @@
 
 namespace report {
 
-// One block per attempt, then the class's figures.
-void write_attempts_table(const ClassRead& read, std::ostream& out);
-// A header row, then one row per attempt.
-void write_attempts_csv(const ClassRead& read, std::ostream& out);
-void write_attempts_json(const ClassRead& read, std::ostream& out);
+// Each takes the reads of the tests, one read per test in test order, and
+// says each attempt's test.
 
-// One row per question.
-void write_items_table(const ItemAnalysis& items, std::ostream& out);
-void write_items_csv(const ItemAnalysis& items, std::ostream& out);
-void write_items_json(const ItemAnalysis& items, std::ostream& out);
+// For each test, one block per attempt, then the class's figures.
+void write_attempts_table(const std::vector<ClassRead>& reads,
+                          std::ostream& out);
+// A header row, then one row per attempt.
+void write_attempts_csv(const std::vector<ClassRead>& reads, std::ostream& out);
+void write_attempts_json(const std::vector<ClassRead>& reads,
+                         std::ostream& out);
+
+// One row per question, for each test apart.
+void write_items_table(const std::vector<ItemAnalysis>& tests,
+                       std::ostream& out);
+void write_items_csv(const std::vector<ItemAnalysis>& tests, std::ostream& out);
+// One test: its document; several: {"tests": [one document per test]}.
+void write_items_json(const std::vector<ItemAnalysis>& tests,
+                      std::ostream& out);
 
 }  // namespace report

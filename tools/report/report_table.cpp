@@ -39,7 +39,8 @@ std::string mean_line(const std::string& label,
 }
 
 void write_attempt(const Attempt& attempt, std::ostream& out) {
-  out << format("%-23s %s\n", printable(attempt.name).c_str(),
+  out << format("%-23s TEST #%-2d %s\n", printable(attempt.name).c_str(),
+                attempt.test,
                 printable(join(attempt.folder, attempt.file)).c_str());
   out << format("  %s  %-25s  time used %s\n",
                 format_date(attempt.time, true).c_str(),
@@ -53,9 +54,7 @@ void write_attempt(const Attempt& attempt, std::ostream& out) {
   out << "\n";
 }
 
-}  // namespace
-
-void write_attempts_table(const ClassRead& read, std::ostream& out) {
+void write_test_attempts(const ClassRead& read, std::ostream& out) {
   for (const Attempt& attempt : read.attempts) {
     write_attempt(attempt, out);
   }
@@ -79,20 +78,21 @@ void write_attempts_table(const ClassRead& read, std::ostream& out) {
   if (n == 0) {
     return;
   }
-  out << format("CLASS: %d attempt%s with answers, mean per attempt\n", n,
-                n == 1 ? "" : "s");
+  out << format(
+      "CLASS, TEST #%d: %d attempt%s with answers, mean per attempt\n",
+      read.test, n, n == 1 ? "" : "s");
   out << mean_line("TOTAL", correct, static_cast<long>(kQuestionCount) * n, n);
   for (int t = score::kFirstTopic; t <= score::kLastTopic; ++t) {
     out << mean_line(topic_name(t), topic_correct[t], topic_questions[t], n);
   }
 }
 
-void write_items_table(const ItemAnalysis& items, std::ostream& out) {
+void write_test_items(const ItemAnalysis& items, std::ostream& out) {
   out << format(
-      "ITEMS: %d attempt%s with answers; top and bottom groups of %d "
-      "(%d%%)\n",
-      items.attempts, items.attempts == 1 ? "" : "s", items.group_size,
-      kGroupPercent);
+      "ITEMS, TEST #%d: %d attempt%s with answers; top and bottom groups of "
+      "%d (%d%%)\n",
+      items.test, items.attempts, items.attempts == 1 ? "" : "s",
+      items.group_size, kGroupPercent);
   out << "   Q  KEY  ANSWERED  FACILITY    A/F    B/G    C/H    D/J  SKIPPED"
          "  DISCRIM\n";
   int n = items.attempts;
@@ -113,6 +113,28 @@ void write_items_table(const ItemAnalysis& items, std::ostream& out) {
     }
     out << format("  %7.2f  %7.2f\n", share(n - item.answered, n),
                   discrimination(item, items.group_size));
+  }
+}
+
+}  // namespace
+
+void write_attempts_table(const std::vector<ClassRead>& reads,
+                          std::ostream& out) {
+  for (size_t i = 0; i < reads.size(); ++i) {
+    if (i > 0 && !reads[i].attempts.empty()) {
+      out << "\n";
+    }
+    write_test_attempts(reads[i], out);
+  }
+}
+
+void write_items_table(const std::vector<ItemAnalysis>& tests,
+                       std::ostream& out) {
+  for (size_t i = 0; i < tests.size(); ++i) {
+    if (i > 0) {
+      out << "\n";
+    }
+    write_test_items(tests[i], out);
   }
 }
 

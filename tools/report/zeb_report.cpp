@@ -10,6 +10,7 @@
 #include "tools/report/item_analysis.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
+#include "tools/report/test_folders.h"
 
 namespace report {
 namespace {
@@ -18,13 +19,14 @@ enum class Format { kTable, kCsv, kJson };
 
 struct Options {
   ReadRequest request;
+  int test = 0;  // 0: every test
   bool items = false;
   Format format = Format::kTable;
 };
 
 struct Writers {
-  void (*attempts)(const ClassRead&, std::ostream&);
-  void (*items)(const ItemAnalysis&, std::ostream&);
+  void (*attempts)(const std::vector<ClassRead>&, std::ostream&);
+  void (*items)(const std::vector<ItemAnalysis>&, std::ostream&);
 };
 
 const std::map<std::string, Format> kFormats = {{"table", Format::kTable},
@@ -42,7 +44,9 @@ const char* const kDescription =
     "score file (sr_zeb.dat), scored with the answer key and topics of the "
     "analysis data file (zr_zeb.dat) as Score & Analysis scores it. A FOLDER "
     "that holds neither file but holds folders is a class folder: each "
-    "folder in it is read as a student folder.";
+    "folder in it is read as a student folder. A student folder holds one "
+    "folder per test (test1, test2, ...), or test 1 at its top; each test "
+    "is scored with its own key and reported apart.";
 
 // Fills the options from the command line; false with the exit code when
 // the tool is to end at once (help, version, a usage error).
@@ -59,12 +63,17 @@ bool parse(int argc,
   app.add_flag("--items", options.items,
                "analyse every question (facility, choice shares, skipped, "
                "discrimination) instead of listing the attempts");
+  app.add_option("--test", options.test,
+                 "report on that test alone (1 to 99); by default on every "
+                 "test found")
+      ->check(CLI::Range(1, 99))
+      ->option_text("N");
   app.add_option("--format", format, "table (default), csv or json")
       ->check(CLI::IsMember({"table", "csv", "json"}))
       ->option_text("table|csv|json");
   app.add_option("--key", options.request.key_file,
                  "the analysis data file to score with; by default the "
-                 "first student folder's zr_zeb.dat")
+                 "first student folder's zr_zeb.dat, for each test")
       ->option_text("FILE");
   app.add_option("FOLDER", options.request.folders,
                  "student folders, or class folders of student folders")
@@ -93,23 +102,38 @@ int run(int argc,
     return code;
   }
   std::string error;
-  ClassRead read = read_class(options.request, error);
+  std::vector<ClassRead> reads =
+      read_tests(options.request, options.test, error);
   if (!error.empty()) {
     err << "zeb_report: " << printable(error) << "\n";
     return kUsageError;
   }
-  for (const Skipped& skipped : read.skipped) {
-    err << "zeb_report: " << printable(skipped.path) << ": "
-        << printable(skipped.reason) << "\n";
+  bool all_read = true;
+  for (const ClassRead& read : reads) {
+    for (const Skipped& skipped : read.skipped) {
+      err << "zeb_report: " << printable(skipped.path) << ": "
+          << printable(skipped.reason) << "\n";
+      all_read = false;
+    }
+  }
+  if (reads.empty()) {
+    err << "zeb_report: no folder holds test " << options.test << "\n";
+    return kSomeSkipped;
   }
   const Writers& writers = kWriters.at(options.format);
   if (options.items) {
-    writers.items(analyse_items(read.attempts, read.key), out);
+    // Each test apart: two tests never share an item analysis.
+    std::vector<ItemAnalysis> tests;
+    for (const ClassRead& read : reads) {
+      tests.push_back(analyse_items(read.attempts, read.key));
+      tests.back().test = read.test;
+    }
+    writers.items(tests, out);
   } else {
-    writers.attempts(read, out);
+    writers.attempts(reads, out);
   }
   out.flush();
-  return read.skipped.empty() ? kAllRead : kSomeSkipped;
+  return all_read ? kAllRead : kSomeSkipped;
 }
 
 }  // namespace report

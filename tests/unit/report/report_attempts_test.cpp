@@ -139,7 +139,7 @@ TEST_F(Attempts, CsvParsedBackHasAHeaderAndOneRowPerAttempt) {
   for (size_t i = 0; i < header.size(); ++i) {
     column[header[i]] = i;
   }
-  ASSERT_EQ(header.size(), 23u);
+  ASSERT_EQ(header.size(), 24u);
   for (size_t i = 0; i < kClass.size(); ++i) {
     const Expected& e = kClass[i];
     const std::vector<std::string>& row = records[i + 1];
@@ -167,7 +167,7 @@ TEST_F(Attempts, CsvParsedBackHasAHeaderAndOneRowPerAttempt) {
 TEST_F(Attempts, TableShowsEachAttemptAndTheClassWithBars) {
   ASSERT_EQ(run_tool({"class/ann", "class/eve"}, out, err), 0) << err;
   const std::string expected =
-      "Ann Lee                 class/ann/sr_zeb.dat\n"
+      "Ann Lee                 TEST #1  class/ann/sr_zeb.dat\n"
       "  2026-03-04 05:06  Test Mode completed        time used 22:26\n"
       "  TOTAL                39 of 40   97.5%  ###################.\n"
       "  Prose Fiction        10 of 10  100.0%  ####################\n"
@@ -178,7 +178,7 @@ TEST_F(Attempts, TableShowsEachAttemptAndTheClassWithBars) {
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   // eve's cleared file holds no answer: the class is ann alone.
   const std::string class_lines =
-      "CLASS: 1 attempt with answers, mean per attempt\n"
+      "CLASS, TEST #1: 1 attempt with answers, mean per attempt\n"
       "  TOTAL              39.0 of 40   97.5%  ###################.\n"
       "  Prose Fiction      10.0 of 10  100.0%  ####################\n"
       "  Humanities         10.0 of 10  100.0%  ####################\n"
@@ -197,7 +197,7 @@ TEST_F(Attempts, TheWholeClassTableEndsWithTheClassMeans) {
   // eve holds no answer; the other four have 70 of 160 right, 17.5 per
   // attempt, and by topic 30, 20, 10 and 10 of 40. A bar cell is 5%.
   const std::string class_lines =
-      "CLASS: 4 attempts with answers, mean per attempt\n"
+      "CLASS, TEST #1: 4 attempts with answers, mean per attempt\n"
       "  TOTAL              17.5 of 40   43.8%  ########............\n"
       "  Prose Fiction       7.5 of 10   75.0%  ###############.....\n"
       "  Humanities          5.0 of 10   50.0%  ##########..........\n"

@@ -141,12 +141,13 @@ TEST_P(Items, CsvParsedBackHasOneRowPerQuestion) {
   EXPECT_EQ(records[0], (std::vector<std::string>{
                             "question", "key", "answered", "facility",
                             "share_A_F", "share_B_G", "share_C_H", "share_D_J",
-                            "skipped", "discrimination"}));
+                            "skipped", "discrimination", "test"}));
   for (const Item& e : c.items) {
     const std::vector<std::string>& row = records[e.question];
     SCOPED_TRACE(e.question);
-    ASSERT_EQ(row.size(), 10u);
+    ASSERT_EQ(row.size(), 11u);
     EXPECT_EQ(row[0], std::to_string(e.question));
+    EXPECT_EQ(row[10], "1");
     EXPECT_EQ(row[1], e.key);
     EXPECT_EQ(std::stoi(row[2]), e.answered);
     EXPECT_DOUBLE_EQ(std::stod(row[3]), e.facility);
@@ -166,7 +167,8 @@ TEST(ItemsTable, StarsTheKeyAndAlignsTheColumns) {
   std::string out, err;
   ASSERT_EQ(run_tool({"--items", "class"}, out, err), 0) << err;
   const std::string head =
-      "ITEMS: 8 attempts with answers; top and bottom groups of 2 (27%)\n"
+      "ITEMS, TEST #1: 8 attempts with answers; top and bottom groups of 2 "
+      "(27%)\n"
       "   Q  KEY  ANSWERED  FACILITY    A/F    B/G    C/H    D/J  SKIPPED"
       "  DISCRIM\n"
       "   1  A           8      0.62  *0.62   0.25   0.12   0.00     0.00"
