@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and the address and undefined-behaviour
 # sanitizers (build-fuzz/), then runs every target at once for SECONDS each
 # (default 20), each on its own corpus in build-fuzz/corpus/, seeded from
-# the shipped files in data/. Prints the executions and seconds of each
+# the shipped files in data/test*/. Prints the executions and seconds of each
 # target; non-zero when any target found a crash (the input is then in
 # build-fuzz/crashes/, and the report in build-fuzz/logs/).
 #
@@ -31,8 +31,9 @@ mkdir -p "$build/corpus" "$build/crashes" "$build/logs"
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
-  for file in ${seeds[$target]:+$top/data/${seeds[$target]}}; do
-    cp "$file" "$corpus/seed-$(basename "$file")"
+  for file in ${seeds[$target]:+$top/data/test*/${seeds[$target]}}; do
+    test=$(basename "$(dirname "$file")")
+    cp "$file" "$corpus/seed-$test-$(basename "$file")"
   done
 done
 # The key decoder's seeds: what xterm and the Linux console send.

@@ -29,12 +29,12 @@ fi
 mkdir -p "$folder"
 # Only the content files that differ are copied, so that a folder a teacher
 # prepared, which the student may not add to, still starts.
-for f in "$top"/data/*; do
+for f in "$top"/data/test1/*; do
   name=$(basename "$f")
   [ "$name" = sr_zeb.dat ] && continue
   cmp -s "$f" "$folder/$name" || cp "$f" "$folder/"
 done
-[ -e "$folder/sr_zeb.dat" ] || cp "$top/data/sr_zeb.dat" "$folder/"
+[ -e "$folder/sr_zeb.dat" ] || cp "$top/data/test1/sr_zeb.dat" "$folder/"
 cd "$folder"
 program="$top/build/bin/menu"
 [ -x "$program" ] || program="$top/build/bin/zr_set"
