@@ -3,6 +3,7 @@
 // leaves the terminal's settings as they were.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -328,6 +329,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SignalCase>& info) {
       return std::string(info.param.name);
     });
+
+// The input flags of settings in the form of `stty -g`.
+unsigned input_flags(const std::string& settings) {
+  return static_cast<unsigned>(std::stoul(settings, nullptr, 16));
+}
+
+// Ctrl-S reaches the program as a key and the screen goes on: output flow
+// control is off while the program has the terminal, and the terminal's own
+// setting (on) is back at the end.
+TEST(FlowControl, CtrlSDoesNotFreezeTheScreen) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  ASSERT_NE(input_flags(pty.settings_before()) & IXON, 0u);
+  pty.type("\023");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 19))) << pty.dump();
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// A child program starts with the terminal's own flow control and sets its
+// own; the parent's comes back after it.
+TEST(FlowControl, IsTheTerminalsOwnInAChildProgram) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  pty.type("echo flow-$(stty -a | tr ' ' '\\n' | grep -x -e ixon -e -ixon)\r");
+  ASSERT_TRUE(pty.wait_for_text("flow-ixon")) << pty.dump();
+  pty.type("exit 0\r");
+  ASSERT_TRUE(pty.wait_for_text("RUN started=1")) << pty.dump();
+  pty.type("\023a");
+  EXPECT_TRUE(pty.wait_for_text(key_echo(3, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
 
 // Ctrl-Z: the terminal is given back (its own modes, keypad and cursor)
 // before the program stops, and taken again with a whole new screen when it
