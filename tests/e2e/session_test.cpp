@@ -305,8 +305,10 @@ void PrintTo(const SignalCase& stop, std::ostream* out) {
 
 class Stopped : public testing::TestWithParam<SignalCase> {};
 
+// Every signal whose default ends a program: the terminal's settings are
+// back, the full-screen buffer is left, and the program ends by the signal.
 TEST_P(Stopped, BySignalRestoresTheTerminal) {
-  Pty pty({probe_path()});
+  Pty pty({probe_path()}, {.alternate_screen = true});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   if (GetParam().typed != nullptr) {
     pty.type(GetParam().typed);
@@ -315,6 +317,11 @@ TEST_P(Stopped, BySignalRestoresTheTerminal) {
   }
   EXPECT_EQ(pty.wait_exit(), 128 + GetParam().signal);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  const std::string& out = pty.output();
+  EXPECT_GT(out.rfind("\033[?1049l"), out.rfind("\033[?1049h"))
+      << "the full-screen buffer is left";
+  EXPECT_FALSE(pty.contains(kProbeReady)) << pty.dump();
+  EXPECT_TRUE(pty.terminal().cursor_visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,7 +332,27 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"int", SIGINT, nullptr},
                     SignalCase{"quit", SIGQUIT, nullptr},
                     SignalCase{"typed_ctrl_c", SIGINT, "\003"},
-                    SignalCase{"typed_ctrl_backslash", SIGQUIT, "\034"}),
+                    SignalCase{"typed_ctrl_backslash", SIGQUIT, "\034"},
+                    SignalCase{"usr1", SIGUSR1, nullptr},
+                    SignalCase{"usr2", SIGUSR2, nullptr},
+                    SignalCase{"alrm", SIGALRM, nullptr},
+                    SignalCase{"pipe", SIGPIPE, nullptr},
+                    SignalCase{"xcpu", SIGXCPU, nullptr},
+                    SignalCase{"xfsz", SIGXFSZ, nullptr},
+                    SignalCase{"vtalrm", SIGVTALRM, nullptr},
+                    SignalCase{"prof", SIGPROF, nullptr},
+                    SignalCase{"poll", SIGPOLL, nullptr},
+                    SignalCase{"stkflt", SIGSTKFLT, nullptr},
+                    SignalCase{"pwr", SIGPWR, nullptr},
+                    SignalCase{"rtmin", 34, nullptr},
+                    SignalCase{"rtmax", 64, nullptr},
+                    SignalCase{"segv", SIGSEGV, nullptr},
+                    SignalCase{"bus", SIGBUS, nullptr},
+                    SignalCase{"fpe", SIGFPE, nullptr},
+                    SignalCase{"ill", SIGILL, nullptr},
+                    SignalCase{"abrt", SIGABRT, nullptr},
+                    SignalCase{"trap", SIGTRAP, nullptr},
+                    SignalCase{"sys", SIGSYS, nullptr}),
     [](const testing::TestParamInfo<SignalCase>& info) {
       return std::string(info.param.name);
     });

@@ -195,6 +195,59 @@ TEST(SaveOnTerminal, OwnerAndGroupAreKept) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+// A save cut by the file-size limit (SIGXFSZ): the write fails, the file
+// stays whole, no temporary file is left, and the program says so and gives
+// the terminal back. With an attempt in the file it is its copy for
+// history/ that the limit cuts.
+struct LimitCase {
+  const char* name;
+  const std::string* record;
+  const char* listing;
+  std::vector<std::string> entries;  // in the folder afterwards
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+  *out << limit.name;
+}
+
+class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileSizeLimit, LeavesTheFileWholeAndNoTemporaryFile) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", *GetParam().record);
+  e2e::PtyOptions options;
+  options.cwd = dir.path();
+  options.prefix = {"prlimit", "--fsize=20"};
+  e2e::Pty pty({e2e::bin_dir() + "/zr_set"}, options);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("yKim");
+  pty.press(e2e::Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_TRUE(pty.contains(GetParam().listing)) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), *GetParam().record);
+  EXPECT_EQ(others_in(dir.path(), {"sr_zeb.dat"}), GetParam().entries);
+  if (fs::is_directory(dir.path() + "/history")) {
+    EXPECT_EQ(others_in(dir.path() + "/history", {}),
+              std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves,
+    FileSizeLimit,
+    testing::Values(LimitCase{"score_file",
+                              &kOldUnanswered,
+                              "ERROR : I/O error WRITE_SCORES",
+                              {}},
+                    LimitCase{"history_copy",
+                              &kOld,
+                              "ERROR : I/O error SAVE_HISTORY",
+                              {"history"}}),
+    [](const testing::TestParamInfo<LimitCase>& info) {
+      return std::string(info.param.name);
+    });
+
 // ---- Kills aimed at the save
 
 // What the save loop writes in turn.
