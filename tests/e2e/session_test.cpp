@@ -118,15 +118,26 @@ TEST(TerminalSize, ComesFromTheTerminalNotTheEnvironment) {
   ASSERT_TRUE(pty.wait_for_text("ZEB PROBE mode=3;")) << pty.dump();
 }
 
-TEST(Resize, SmallWindowShowsANoticeAndNothingIsLost) {
+// While the window is too small only the notice shows, and keys typed then
+// are read and dropped, all but Esc; the screen comes back whole.
+TEST(Resize, SmallWindowShowsANoticeAndDropsKeys) {
   Pty pty({probe_path()});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   pty.resize(20, 60);
   ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
   EXPECT_FALSE(pty.contains(kProbeReady));
-  pty.type("q");  // still read while the window is small
+  pty.type("q");
+  pty.press(Key::kF1);
+  pty.settle(100);
+  pty.type("\033");
+  pty.settle(100);
+  pty.type("Q");  // would end the probe
+  pty.settle(100);
   pty.resize(25, 80);
-  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'q'))) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 27))) << pty.dump();
+  pty.type("b");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'b'))) << pty.dump();
+  EXPECT_TRUE(pty.running());
   EXPECT_TRUE(pty.contains(kProbeReady));
   EXPECT_FALSE(pty.contains("enlarge"));
   EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');

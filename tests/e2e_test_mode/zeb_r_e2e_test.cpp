@@ -173,6 +173,30 @@ TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
   EXPECT_GE(std::stoi(lines[1]), 2000);
 }
 
+// While the window is too small to show the question, the keys that would
+// answer it are dropped; once the question is back the same keys answer it.
+TEST_F(TestModeOnTerminal, KeysWhileTheWindowIsTooSmallStoreNoAnswer) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  Pty pty({program()});
+  begin(pty);
+  pty.resize(20, 60);
+  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
+  for (int q = 1; q <= 3; ++q) {
+    pty.type(" ");
+    pty.press(Key::kEnter);
+    pty.settle(50);
+  }
+  pty.resize(25, 80);
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.dump();
+  pty.type(" ");
+  pty.press(Key::kEnter);
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
 // Processor time the process has used, in microseconds.
 long long cpu_microseconds(pid_t pid) {
   std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
