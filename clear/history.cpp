@@ -50,6 +50,13 @@ void make_folder() {
       }
       return;
     case platform::FolderMade::kThere:
+      // A link named history is never followed, whoever made it: the
+      // copies of the student's attempts go into the student's folder and
+      // nowhere else.
+      if (platform::entry_info(kHistoryFolder).kind !=
+          platform::PathKind::kFolder) {
+        FATAL(ERR_OPEN, kContext);
+      }
       return;
     case platform::FolderMade::kCannotMake:
       FATAL(ERR_OPEN, kContext);

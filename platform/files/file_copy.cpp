@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/files/file_save.h"
+#include "platform/files/link_rule.h"
 
 namespace platform {
 namespace {
@@ -48,7 +49,12 @@ CopyResult fail(int source, int target, const std::string& temp) {
 CopyResult copy_to_temporary(const std::string& source,
                              const std::string& folder,
                              std::string& temp) {
-  int from = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string source_file;
+  if (!follow_links(source, source_file)) {
+    return CopyResult::kCannotOpen;
+  }
+  int from = ::open(source_file.c_str(),
+                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (from < 0) {
     return CopyResult::kCannotOpen;
   }

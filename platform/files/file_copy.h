@@ -14,7 +14,8 @@ enum class CopyResult {
                 // sync failed; no temporary file is left
 };
 
-// Copies the regular file at source (through a symbolic link), byte for byte
+// Copies the regular file at source (through a symbolic link that the rule
+// of link_rule.h allows; a refused one is kCannotOpen), byte for byte
 // and with its access and modification times, to a new file in folder named
 // ".copy." and six letters or digits, mode 0666 under the umask, and syncs
 // it; temp gets its path. The source is opened without waiting, so a pipe in

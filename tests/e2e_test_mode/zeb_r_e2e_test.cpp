@@ -2,6 +2,7 @@
 // after a faked ten minutes, a hang-up in mid-test, a kill after ten
 // answers, and an idle minute.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -194,6 +195,27 @@ TEST_F(TestModeOnTerminal, KeysWhileTheWindowIsTooSmallStoreNoAnswer) {
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// Root runs Test Mode in a folder where another user (nobody) has linked the
+// score file to a file only root may read: the link is not followed, the
+// file neither shown nor written.
+TEST_F(TestModeOnTerminal, AnotherUsersLinkToRootsFileIsNotFollowed) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root and another user (nobody) who owns the link";
+  }
+  const std::string secret = score_file("1234", 999);
+  dir.write("secret.dat", secret);
+  ::chmod((dir.path() + "/secret.dat").c_str(), 0600);
+  const std::string link = dir.path() + "/sr_zeb.dat";
+  ASSERT_EQ(::symlink("secret.dat", link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  Pty pty({program()});
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).rfind("ERROR : can't open file READ_SCORES", 0), 0u)
+      << pty.dump();
+  EXPECT_EQ(dir.read("secret.dat"), secret);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
