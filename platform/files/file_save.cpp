@@ -157,6 +157,12 @@ SaveResult save_file(const std::string& path, const std::string& bytes) {
   }
 
   remove_leftovers(folder, name);
+  // A file with more names than this one, or of another user's, is
+  // rewritten in place: a new file under this name would leave the other
+  // names with the old content, or take the file from its owner.
+  if (have_old && (old.st_nlink > 1 || old.st_uid != ::geteuid())) {
+    return rewrite_in_place(target, bytes);
+  }
   std::string temp = folder + name + kTempMark + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {

@@ -18,8 +18,10 @@ enum class SaveResult {
 // allows it, the bytes go to a temporary file beside the target
 // ("<name>.tmp-XXXXXX") that takes the old file's mode, owner and group (as far
 // as this process may set them), is synced and renamed over the target, after
-// which the folder is synced too. Where the folder takes no new file, or
-// refuses the rename, the target is rewritten in place: one write, then fsync.
+// which the folder is synced too. Where the old file has more than one link
+// (a hard link) or another owner, or the folder takes no new file or refuses
+// the rename, the target is rewritten in place, so that its owner, group and
+// links stay: one write, then fsync.
 // Leftover temporary files of the target's name pattern, from a save that was
 // killed, are removed first.
 SaveResult save_file(const std::string& path, const std::string& bytes);
