@@ -151,6 +151,48 @@ TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
   EXPECT_EQ(by_hang_up[5], by_esc[5]);
 }
 
+// Every other signal from outside whose default ends a program stops Test
+// Mode as a hang-up does: the answers are saved as Esc saves them, and the
+// terminal is given back, its settings and the full-screen buffer.
+class TestModeSignalled : public TestModeOnTerminal,
+                          public testing::WithParamInterface<int> {};
+
+TEST_P(TestModeSignalled, SavesAndGivesTheTerminalBack) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  PtyOptions options;
+  options.alternate_screen = true;
+  Pty pty({program()}, options);
+  begin(pty);
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  pty.kill(GetParam());
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(scores()[3], "1");
+  EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  const std::string& out = pty.output();
+  EXPECT_GT(out.rfind("\033[?1049l"), out.rfind("\033[?1049h"));
+  EXPECT_FALSE(pty.contains("QUESTION:")) << pty.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals,
+                         TestModeSignalled,
+                         testing::Values(SIGUSR1,
+                                         SIGUSR2,
+                                         SIGALRM,
+                                         SIGPIPE,
+                                         SIGXCPU,
+                                         SIGXFSZ,
+                                         SIGVTALRM,
+                                         SIGPROF,
+                                         SIGRTMIN + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           const char* name = sigabbrev_np(info.param);
+                           return name != nullptr
+                                      ? std::string(name)
+                                      : "RT" + std::to_string(info.param);
+                         });
+
 TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()});
