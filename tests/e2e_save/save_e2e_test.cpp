@@ -350,6 +350,22 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// A score file with a second name (a hard link, a teacher's view of the
+// class, say): the clear writes the one file, and both names hold it.
+TEST(SaveOnTerminal, HardLinkedFileKeepsBothNames) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", kOldUnanswered);
+  const std::string file = dir.path() + "/sr_zeb.dat";
+  fs::create_directory(dir.path() + "/class");
+  ASSERT_EQ(::link(file.c_str(), (dir.path() + "/class/kim.dat").c_str()), 0);
+  ino_t before = info_of(file).st_ino;
+  clear_for_kim(dir.path(), {});
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kCleared);
+  EXPECT_EQ(dir.read("class/kim.dat"), kCleared);
+  EXPECT_EQ(info_of(file).st_ino, before);
+  EXPECT_EQ(info_of(file).st_nlink, 2u);
+}
+
 // ---- Kills aimed at the save
 
 // What the save loop writes in turn.
