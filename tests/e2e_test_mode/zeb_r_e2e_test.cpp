@@ -261,6 +261,29 @@ TEST_F(TestModeOnTerminal, AnotherUsersLinkToRootsFileIsNotFollowed) {
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
+// The same for a content file: another user's link from a question file to
+// a file only root may read is not followed, and its text never shown.
+TEST_F(TestModeOnTerminal, AnotherUsersLinkFromAQuestionFileIsNotFollowed) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root and another user (nobody) who owns the link";
+  }
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  const std::string question_file = dir.path() + "/zebr01.dat";
+  const std::string secret = dir.path() + "/secret.dat";
+  ASSERT_EQ(::rename(question_file.c_str(), secret.c_str()), 0);
+  ::chmod(secret.c_str(), 0600);
+  ASSERT_EQ(::symlink("secret.dat", question_file.c_str()), 0);
+  ASSERT_EQ(::lchown(question_file.c_str(), 65534, 65534), 0);
+  Pty pty({program()});
+  ASSERT_TRUE(pty.wait_for_text(kInstructions)) << pty.dump();
+  pty.type(" ");
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).rfind("ERROR : can't open file READ_FILE", 0), 0u)
+      << pty.dump();
+  EXPECT_FALSE(pty.contains("QUESTION:")) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
 // Processor time the process has used, in microseconds.
 long long cpu_microseconds(pid_t pid) {
   std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
