@@ -16,8 +16,10 @@ constexpr const char* kContext = "SAVE_HISTORY";
 
 // Whether the score file must be kept: false when there is none, when it is
 // no regular file (which the programs do not read either), or when it holds
-// no answer. A file that the programs would read but that cannot be read
-// now cannot be copied, so it is not cleared either.
+// no answer and its status shows no mode started (a test whose time ran out
+// before any answer is an attempt too). A file that the programs would read
+// but that cannot be read now cannot be copied, so it is not cleared
+// either.
 bool needs_copy() {
   const platform::PathInfo info = platform::path_info(kScoreFileName);
   if (info.kind == platform::PathKind::kUnknown) {
@@ -29,7 +31,7 @@ bool needs_copy() {
   ScoreRecord record{};
   switch (read_score_file(kScoreFileName, record, kWholeRecord)) {
     case FileRead::kOk:
-      return holds_answer(record);
+      return holds_answer(record) || record.status != STATUS_NONE;
     case FileRead::kCannotOpen:
       FATAL(ERR_OPEN, kContext);
     case FileRead::kReadError:
@@ -50,6 +52,13 @@ void make_folder() {
       }
       return;
     case platform::FolderMade::kThere:
+      // A link named history is never followed, whoever made it: the
+      // copies of the student's attempts go into the student's folder and
+      // nowhere else.
+      if (platform::entry_info(kHistoryFolder).kind !=
+          platform::PathKind::kFolder) {
+        FATAL(ERR_OPEN, kContext);
+      }
       return;
     case platform::FolderMade::kCannotMake:
       FATAL(ERR_OPEN, kContext);

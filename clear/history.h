@@ -1,6 +1,7 @@
 // The attempt history: before the score file is cleared, a file that holds
-// any answer is kept unchanged in the folder "history", named by the time of
-// the clear, so that no finished attempt is lost.
+// any answer, or whose status shows a mode was started, is kept unchanged in
+// the folder "history" (with its mode), named by the time of the clear, so
+// that no attempt is lost.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,9 @@ constexpr const char* kHistoryFolder = "history";
 std::string history_name(int64_t seconds, int n);
 
 // Copies the score file into the history when it holds an answer (a code
-// other than 0). The copy is wholly on disk, under its final name, before
+// other than 0) or a status other than 0. Copies left behind by a clear
+// that was cut short (".copy." and six letters or digits) are removed
+// first. The copy is wholly on disk, under its final name, before
 // this returns. When it cannot be made the program ends through FATAL with
 // "SAVE_HISTORY", 7 for a file or folder that cannot be opened or created
 // and 8 for a failed read or write, and the score file stays as it was.

@@ -1,8 +1,9 @@
 #include "menu/logo.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
+#include "platform/files/file_read.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "windows/windows.h"
@@ -31,9 +32,13 @@ int GRAPHICS_TEST() {
 }
 
 void DISPLAY() {
-  // Raw bytes, no text translation; opened while the text screen is up.
-  std::FILE* file = std::fopen(kLogoFileName, "rb");
-  if (file == nullptr) {
+  // Raw bytes, no text translation; read while the text screen is up, as
+  // the content files are: only a regular file, and without waiting, so a
+  // pipe or a device in the picture's place cannot hold the menu on a blank
+  // screen. Such a file counts as one that does not open.
+  std::string bytes;
+  if (platform::read_file_start(kLogoFileName, platform::kPictureBytes,
+                                bytes) != platform::ReadResult::kRead) {
     FATAL(ERR_OPEN, "DISPLAY");
   }
   SET_VIDEO_MODE(platform::kPictureMode);
@@ -42,9 +47,10 @@ void DISPLAY() {
   for (int i = 0; i < platform::kPictureBytes; ++i) {
     // Past the end of the file the end-of-file value leaves its low byte,
     // 255.
-    picture[i] = static_cast<uint8_t>(std::fgetc(file));
+    picture[i] = i < static_cast<int>(bytes.size())
+                     ? static_cast<uint8_t>(bytes[i])
+                     : uint8_t{255};
   }
-  std::fclose(file);
   // The line break the PC writes here would scroll a terminal's screen under
   // the picture, so it is left out.
   SET_CURSOR(24, 0);

@@ -10,7 +10,8 @@ constexpr char kLogoFileName[] = "zeblogo.pic";
 int GRAPHICS_TEST();
 
 // Shows the logo picture for 5 to 6 seconds and returns; keys typed
-// meanwhile stay queued. FATAL 7 when the file does not open.
+// meanwhile stay queued. FATAL 7 when the file does not open or is no
+// regular file.
 void DISPLAY();
 
 }  // namespace menu

@@ -46,8 +46,9 @@ class Backend {
   virtual bool wait_key(int timeout_ms) = 0;
   // Takes the waiting key; only called after wait_key returned true.
   virtual int take_key() = 0;
-  // The signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that asked the program to
-  // stop, or 0. Handlers only record it; the program acts on it here.
+  // The signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT, or another from outside
+  // whose default ends a program) that asked the program to stop, or 0.
+  // Handlers only record it; the program acts on it here.
   virtual int stop_signal() = 0;
 
   // Calendar time in milliseconds.

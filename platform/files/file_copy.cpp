@@ -1,13 +1,16 @@
 #include "platform/files/file_copy.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
 #include "platform/files/file_save.h"
+#include "platform/files/link_rule.h"
 
 namespace platform {
 namespace {
@@ -35,6 +38,27 @@ bool copy_bytes(int source, int target) {
   }
 }
 
+constexpr char kCopyMark[] = ".copy.";
+constexpr size_t kCopyLetters = 6;  // mkstemp's XXXXXX
+
+void remove_leftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!is_copy_leftover(entry->d_name)) {
+      continue;
+    }
+    std::string path = folder + "/" + entry->d_name;
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
 // Ends a failed copy, leaving no half-written file.
 CopyResult fail(int source, int target, const std::string& temp) {
   ::close(source);
@@ -45,10 +69,29 @@ CopyResult fail(int source, int target, const std::string& temp) {
 
 }  // namespace
 
+bool is_copy_leftover(const std::string& entry_name) {
+  const size_t prefix = sizeof kCopyMark - 1;
+  if (entry_name.size() != prefix + kCopyLetters ||
+      entry_name.compare(0, prefix, kCopyMark) != 0) {
+    return false;
+  }
+  for (size_t i = prefix; i < entry_name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(entry_name[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 CopyResult copy_to_temporary(const std::string& source,
                              const std::string& folder,
                              std::string& temp) {
-  int from = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  std::string source_file;
+  if (!follow_links(source, source_file)) {
+    return CopyResult::kCannotOpen;
+  }
+  int from = ::open(source_file.c_str(),
+                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (from < 0) {
     return CopyResult::kCannotOpen;
   }
@@ -57,13 +100,16 @@ CopyResult copy_to_temporary(const std::string& source,
     ::close(from);
     return CopyResult::kCopyFailed;
   }
-  temp = folder + "/.copy.XXXXXX";
-  int to = ::mkstemp(temp.data());
+  remove_leftovers(folder);
+  temp = folder + "/" + kCopyMark + "XXXXXX";
+  int to = ::mkostemp(temp.data(), O_CLOEXEC);
   if (to < 0) {
     ::close(from);
     return CopyResult::kCannotOpen;
   }
-  set_new_file_mode(to);
+  // Whoever may read the copy may read the file: a file only its owner may
+  // read gives a copy only its owner may read.
+  ::fchmod(to, info.st_mode & 0777);
   if (!copy_bytes(from, to)) {
     return fail(from, to, temp);
   }

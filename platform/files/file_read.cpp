@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files/link_rule.h"
+
 namespace platform {
 namespace {
 
@@ -36,8 +38,13 @@ ReadResult read_file_start(const std::string& path,
                            size_t max_bytes,
                            std::string& bytes) {
   bytes.clear();
+  std::string target;
+  if (!follow_links(path, target)) {
+    return ReadResult::kCannotOpen;
+  }
   // Non-blocking, so that opening a pipe does not wait for a writer.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd =
+      ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     return ReadResult::kCannotOpen;
   }

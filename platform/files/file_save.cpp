@@ -2,20 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 
+#include "platform/files/link_rule.h"
+
 namespace platform {
 namespace {
 
 constexpr const char* kTempMark = ".tmp-";
 constexpr size_t kTempLetters = 6;  // mkstemp's XXXXXX
-// As the kernel's own limit on links followed in one path.
-constexpr int kMaxLinks = 40;
 
 // The folder part of a path with its slash ("" for the current folder).
 std::string folder_of(const std::string& path) {
@@ -26,22 +25,6 @@ std::string folder_of(const std::string& path) {
 std::string name_of(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows symbolic links, a dangling one included, to the file that is
-// really written; false for a loop (more than kMaxLinks).
-bool link_target(const std::string& path, std::string& target) {
-  target = path;
-  for (int hop = 0; hop <= kMaxLinks; ++hop) {
-    char link[PATH_MAX];
-    ssize_t size = ::readlink(target.c_str(), link, sizeof link - 1);
-    if (size <= 0) {
-      return true;
-    }
-    std::string next(link, static_cast<size_t>(size));
-    target = next[0] == '/' ? next : folder_of(target) + next;
-  }
-  return false;
 }
 
 bool write_all(int fd, const std::string& bytes) {
@@ -105,7 +88,8 @@ SaveResult rewrite_in_place(const std::string& target,
   // No O_CREAT: the folder has just refused a new file. O_NONBLOCK keeps a
   // pipe in the file's place from blocking the open; only a regular file is
   // written.
-  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd =
+      ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     return SaveResult::kCannotCreate;
   }
@@ -156,8 +140,10 @@ bool sync_folder(const std::string& folder) {
 }
 
 SaveResult save_file(const std::string& path, const std::string& bytes) {
+  // The file that is really written: through the links that may be
+  // followed, a dangling one of this user's own included.
   std::string target;
-  if (!link_target(path, target)) {
+  if (!follow_links(path, target)) {
     return SaveResult::kCannotCreate;
   }
   const std::string folder = folder_of(target);
@@ -171,6 +157,12 @@ SaveResult save_file(const std::string& path, const std::string& bytes) {
   }
 
   remove_leftovers(folder, name);
+  // A file with more names than this one, or of another user's, is
+  // rewritten in place: a new file under this name would leave the other
+  // names with the old content, or take the file from its owner.
+  if (have_old && (old.st_nlink > 1 || old.st_uid != ::geteuid())) {
+    return rewrite_in_place(target, bytes);
+  }
   std::string temp = folder + name + kTempMark + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {

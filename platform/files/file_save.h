@@ -13,13 +13,17 @@ enum class SaveResult {
 };
 
 // Replaces the content of the file at path with bytes. A symbolic link is
-// followed and its target written. Where the folder allows it, the bytes go
-// to a temporary file beside the target ("<name>.tmp-XXXXXX") that takes the
-// old file's mode, owner and group (as far as this process may set them), is
-// synced and renamed over the target, after which the folder is synced too.
-// Where the folder takes no new file, or refuses the rename, the target is
-// rewritten in place: one write, then fsync. Leftover temporary files of the
-// target's name pattern, from a save that was killed, are removed first.
+// followed and its target written where the rule of link_rule.h allows it;
+// a refused link is kCannotCreate and nothing is written. Where the folder
+// allows it, the bytes go to a temporary file beside the target
+// ("<name>.tmp-XXXXXX") that takes the old file's mode, owner and group (as far
+// as this process may set them), is synced and renamed over the target, after
+// which the folder is synced too. Where the old file has more than one link
+// (a hard link) or another owner, or the folder takes no new file or refuses
+// the rename, the target is rewritten in place, so that its owner, group and
+// links stay: one write, then fsync.
+// Leftover temporary files of the target's name pattern, from a save that was
+// killed, are removed first.
 SaveResult save_file(const std::string& path, const std::string& bytes);
 
 // The temporary-file name pattern of a target file name: true for

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/files/link_rule.h"
+
 namespace platform {
 namespace {
 
@@ -30,8 +32,12 @@ PathInfo info_of(int status, const struct stat& info) {
 }  // namespace
 
 PathInfo path_info(const std::string& path) {
+  std::string target;
+  if (!follow_links(path, target)) {
+    return {PathKind::kUnknown, 0};
+  }
   struct stat info = {};
-  int status = ::stat(path.c_str(), &info);
+  int status = ::lstat(target.c_str(), &info);
   return info_of(status, info);
 }
 

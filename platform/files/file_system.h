@@ -13,7 +13,8 @@ enum class PathKind {
   kFolder,
   kLink,     // a symbolic link, where links are not followed
   kOther,    // a device, a pipe or a socket
-  kUnknown,  // cannot be checked (a folder on the way cannot be searched)
+  kUnknown,  // cannot be checked (a folder on the way cannot be searched,
+             // or a link on the way may not be followed: see link_rule.h)
 };
 
 struct PathInfo {
@@ -21,7 +22,8 @@ struct PathInfo {
   uint64_t size = 0;  // the bytes of a file
 };
 
-// What is at path, through symbolic links: a dangling link is kNone.
+// What is at path, through the symbolic links that the rule of link_rule.h
+// allows: a dangling link is kNone, a refused one kUnknown.
 PathInfo path_info(const std::string& path);
 // The entry itself: a symbolic link is kLink, never followed.
 PathInfo entry_info(const std::string& path);

@@ -16,8 +16,12 @@ namespace {
 // only bounds the moment between a look at stop_requested and the wait.
 constexpr int kTickMs = 100;
 
-constexpr int kDefaultSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT, SIGWINCH};
+// The signals the program handles: the spooler's client takes their default
+// actions.
+constexpr int kDefaultSignals[] = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGSEGV,  SIGBUS,  SIGFPE,
+    SIGILL,  SIGABRT, SIGTRAP, SIGSYS,    SIGWINCH, SIGUSR1, SIGUSR2,
+    SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,  SIGPOLL, SIGPWR};
 
 [[noreturn]] void run_child(int answer_fd, const std::function<int()>& work) {
   struct sigaction action = {};

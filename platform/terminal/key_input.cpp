@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "platform/keys.h"
 
 namespace terminal {
 
@@ -47,6 +50,13 @@ void KeyInput::discard() {
   bytes_.clear();
   keys_.clear();
   partial_since_ = -1;
+}
+
+void KeyInput::keep_only(int c) {
+  keys_.erase(
+      std::remove_if(keys_.begin(), keys_.end(),
+                     [c](int key) { return keys::character(key) != c; }),
+      keys_.end());
 }
 
 int KeyInput::take_key() {

@@ -33,6 +33,8 @@ class KeyInput {
   int take_key();
   // Forgets every key and byte read so far.
   void discard();
+  // Forgets the decoded keys whose character is not c.
+  void keep_only(int c);
 
  private:
   int fd_;

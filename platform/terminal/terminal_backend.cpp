@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/steady_clock.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/terminal_signals.h"
@@ -88,17 +89,22 @@ bool TerminalBackend::wait_key(int timeout_ms) {
   present();
   int64_t deadline = timeout_ms < 0 ? -1 : platform::steady_ms() + timeout_ms;
   for (;;) {
+    if (take_resize()) {
+      screen_.resize();
+      present();
+    }
     int pending = input_.decode(platform::steady_ms());
+    if (screen_.active() && !screen_.big_enough()) {
+      // Only the notice to enlarge the window is on the terminal: a key
+      // must not act on a screen the student cannot see. Esc still leaves,
+      // as it does everywhere.
+      input_.keep_only(keys::kEsc);
+    }
     if (input_.has_key()) {
       return true;
     }
     if (terminal::stop_signal() != 0) {
       return false;
-    }
-    if (take_resize()) {
-      screen_.resize();
-      present();
-      continue;
     }
     if (take_suspend()) {
       screen_.suspend();

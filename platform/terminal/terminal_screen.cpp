@@ -174,12 +174,14 @@ void append_utf8(std::string& out, char32_t ch) {
 }
 
 // Program modes: keys one by one without echo, Enter as CR; the keyboard
-// signals stay.
+// signals stay. Output flow control is off: Ctrl-S would freeze the screen
+// while the clock runs on, and hold a save's last drawing until Ctrl-Q. A
+// child program gets the terminal's own settings back (see leave_modes).
 termios program_modes(const termios& original) {
   termios modes = original;
   modes.c_lflag &= ~(ICANON | ECHO);
   modes.c_lflag |= ISIG;
-  modes.c_iflag &= ~(ICRNL | INLCR | IGNCR);
+  modes.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
   // A line feed only moves down, so it can serve as a cursor move.
   modes.c_oflag &= ~ONLCR;
   modes.c_cc[VMIN] = 1;

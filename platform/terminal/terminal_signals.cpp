@@ -23,7 +23,19 @@ char crash_bytes[256];
 size_t crash_size = 0;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The other signals that end a program by default and come from outside
+// the running code (another process, a timer, a limit): each is a stop as
+// well, so that the terminal is restored before the program ends by it. A
+// write cut by the file-size limit (SIGXFSZ) then fails instead of killing
+// the program half way through a save, which removes its temporary file.
+// One the program was started with ignored stays ignored.
+constexpr int kOtherEndingSignals[] = {SIGUSR1, SIGUSR2,   SIGALRM,   SIGPIPE,
+                                       SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF,
+                                       SIGPOLL, SIGSTKFLT, SIGPWR};
+// Signals of the running code itself: the terminal is restored in the
+// handler, as the program cannot go on.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                 SIGABRT, SIGTRAP, SIGSYS};
 
 void wake() {
   int saved = errno;
@@ -70,6 +82,13 @@ void set_handler(int signal, void (*handler)(int), int flags) {
   sigaction(signal, &action, nullptr);
 }
 
+void set_stop_handler_unless_ignored(int signal) {
+  struct sigaction old = {};
+  if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+    set_handler(signal, on_stop, 0);
+  }
+}
+
 // Raises the signal with its default action, unblocked, so that it does
 // what it would to a program without a handler. Async-signal-safe.
 void raise_by_default(int signal) {
@@ -93,6 +112,12 @@ void install_signal_handlers() {
   // No SA_RESTART: a signal ends the poll of the key wait at once.
   for (int signal : kStopSignals) {
     set_handler(signal, on_stop, 0);
+  }
+  for (int signal : kOtherEndingSignals) {
+    set_stop_handler_unless_ignored(signal);
+  }
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    set_stop_handler_unless_ignored(signal);
   }
   set_handler(SIGWINCH, on_resize, 0);
   // A program started with Ctrl-Z ignored (no job control) keeps it so.

@@ -1,7 +1,10 @@
 // Signals of a program on the terminal. The stop signals (SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT), SIGWINCH and SIGTSTP are only recorded by their handlers; a
-// pipe wakes the key wait so that it can act on them. Crashes restore the
-// terminal before the program dies.
+// SIGHUP, SIGQUIT, and every other signal from outside whose default ends a
+// program: SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ, the real-time ones...),
+// SIGWINCH and SIGTSTP are only recorded by their handlers; a pipe wakes the
+// key wait so that it can act on them. Crashes (SIGSEGV and the other
+// signals of the running code) restore the terminal before the program
+// dies.
 #pragma once
 
 #include <termios.h>
@@ -31,9 +34,9 @@ bool take_resize();
 bool take_suspend();
 void stop_as_asked();
 
-// What a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) restores before
-// the program dies: the terminal's settings on fd and the bytes that end
-// full-screen mode.
+// What a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS)
+// restores before the program dies: the terminal's settings on fd and the
+// bytes that end full-screen mode.
 void set_crash_restore(int fd,
                        const termios& settings,
                        const std::string& bytes);

@@ -3,6 +3,7 @@
 // leaves the terminal's settings as they were.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -117,15 +118,26 @@ TEST(TerminalSize, ComesFromTheTerminalNotTheEnvironment) {
   ASSERT_TRUE(pty.wait_for_text("ZEB PROBE mode=3;")) << pty.dump();
 }
 
-TEST(Resize, SmallWindowShowsANoticeAndNothingIsLost) {
+// While the window is too small only the notice shows, and keys typed then
+// are read and dropped, all but Esc; the screen comes back whole.
+TEST(Resize, SmallWindowShowsANoticeAndDropsKeys) {
   Pty pty({probe_path()});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   pty.resize(20, 60);
   ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
   EXPECT_FALSE(pty.contains(kProbeReady));
-  pty.type("q");  // still read while the window is small
+  pty.type("q");
+  pty.press(Key::kF1);
+  pty.settle(100);
+  pty.type("\033");
+  pty.settle(100);
+  pty.type("Q");  // would end the probe
+  pty.settle(100);
   pty.resize(25, 80);
-  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'q'))) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 27))) << pty.dump();
+  pty.type("b");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'b'))) << pty.dump();
+  EXPECT_TRUE(pty.running());
   EXPECT_TRUE(pty.contains(kProbeReady));
   EXPECT_FALSE(pty.contains("enlarge"));
   EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');
@@ -304,8 +316,10 @@ void PrintTo(const SignalCase& stop, std::ostream* out) {
 
 class Stopped : public testing::TestWithParam<SignalCase> {};
 
+// Every signal whose default ends a program: the terminal's settings are
+// back, the full-screen buffer is left, and the program ends by the signal.
 TEST_P(Stopped, BySignalRestoresTheTerminal) {
-  Pty pty({probe_path()});
+  Pty pty({probe_path()}, {.alternate_screen = true});
   ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
   if (GetParam().typed != nullptr) {
     pty.type(GetParam().typed);
@@ -314,6 +328,11 @@ TEST_P(Stopped, BySignalRestoresTheTerminal) {
   }
   EXPECT_EQ(pty.wait_exit(), 128 + GetParam().signal);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  const std::string& out = pty.output();
+  EXPECT_GT(out.rfind("\033[?1049l"), out.rfind("\033[?1049h"))
+      << "the full-screen buffer is left";
+  EXPECT_FALSE(pty.contains(kProbeReady)) << pty.dump();
+  EXPECT_TRUE(pty.terminal().cursor_visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,10 +343,69 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"int", SIGINT, nullptr},
                     SignalCase{"quit", SIGQUIT, nullptr},
                     SignalCase{"typed_ctrl_c", SIGINT, "\003"},
-                    SignalCase{"typed_ctrl_backslash", SIGQUIT, "\034"}),
+                    SignalCase{"typed_ctrl_backslash", SIGQUIT, "\034"},
+                    SignalCase{"usr1", SIGUSR1, nullptr},
+                    SignalCase{"usr2", SIGUSR2, nullptr},
+                    SignalCase{"alrm", SIGALRM, nullptr},
+                    SignalCase{"pipe", SIGPIPE, nullptr},
+                    SignalCase{"xcpu", SIGXCPU, nullptr},
+                    SignalCase{"xfsz", SIGXFSZ, nullptr},
+                    SignalCase{"vtalrm", SIGVTALRM, nullptr},
+                    SignalCase{"prof", SIGPROF, nullptr},
+                    SignalCase{"poll", SIGPOLL, nullptr},
+                    SignalCase{"stkflt", SIGSTKFLT, nullptr},
+                    SignalCase{"pwr", SIGPWR, nullptr},
+                    SignalCase{"rtmin", 34, nullptr},
+                    SignalCase{"rtmax", 64, nullptr},
+                    SignalCase{"segv", SIGSEGV, nullptr},
+                    SignalCase{"bus", SIGBUS, nullptr},
+                    SignalCase{"fpe", SIGFPE, nullptr},
+                    SignalCase{"ill", SIGILL, nullptr},
+                    SignalCase{"abrt", SIGABRT, nullptr},
+                    SignalCase{"trap", SIGTRAP, nullptr},
+                    SignalCase{"sys", SIGSYS, nullptr}),
     [](const testing::TestParamInfo<SignalCase>& info) {
       return std::string(info.param.name);
     });
+
+// The input flags of settings in the form of `stty -g`.
+unsigned input_flags(const std::string& settings) {
+  return static_cast<unsigned>(std::stoul(settings, nullptr, 16));
+}
+
+// Ctrl-S reaches the program as a key and the screen goes on: output flow
+// control is off while the program has the terminal, and the terminal's own
+// setting (on) is back at the end.
+TEST(FlowControl, CtrlSDoesNotFreezeTheScreen) {
+  Pty pty({probe_path()});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  ASSERT_NE(input_flags(pty.settings_before()) & IXON, 0u);
+  pty.type("\023");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 19))) << pty.dump();
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// A child program starts with the terminal's own flow control and sets its
+// own; the parent's comes back after it.
+TEST(FlowControl, IsTheTerminalsOwnInAChildProgram) {
+  Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
+  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  pty.type("P");
+  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  pty.type("echo flow-$(stty -a | tr ' ' '\\n' | grep -x -e ixon -e -ixon)\r");
+  ASSERT_TRUE(pty.wait_for_text("flow-ixon")) << pty.dump();
+  pty.type("exit 0\r");
+  ASSERT_TRUE(pty.wait_for_text("RUN started=1")) << pty.dump();
+  pty.type("\023a");
+  EXPECT_TRUE(pty.wait_for_text(key_echo(3, 'a'))) << pty.dump();
+  pty.type("Q");
+  EXPECT_EQ(pty.wait_exit(), 157);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
 
 // Ctrl-Z: the terminal is given back (its own modes, keypad and cursor)
 // before the program stops, and taken again with a whole new screen when it

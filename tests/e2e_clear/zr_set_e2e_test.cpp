@@ -242,6 +242,32 @@ TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
   EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
 }
 
+// While only the notice to enlarge the window shows, the keys that would
+// clear the file are dropped; Esc still leaves the name entry.
+TEST_F(ZrSetOnTerminal, KeysWhileTheWindowIsTooSmallClearNothing) {
+  Pty pty({program()}, in_dir());
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.resize(20, 70);
+  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
+  pty.type("yKim");
+  pty.press(Key::kEnter);
+  pty.settle(80);
+  pty.resize(25, 80);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  EXPECT_FALSE(pty.contains("Enter Student Name:")) << pty.dump();
+  pty.type("y");
+  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  pty.resize(20, 70);
+  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
+  pty.type("Kim");
+  pty.press(Key::kEnter);
+  pty.settle(80);
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
 TEST_F(ZrSetOnTerminal, HangUpRestoresTheTerminalAndWritesNothing) {
   Pty pty({program()}, in_dir());
   ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();

@@ -1,6 +1,7 @@
 // The logo picture on a pseudo-terminal that speaks no pixel protocol: block
 // characters in colour over the whole screen, then the title screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -106,6 +107,20 @@ TEST_F(LogoE2e, MissingPictureEndsWithFatal7BeforeTheTitle) {
   std::remove((dir.path() + "/zeblogo.pic").c_str());
   e2e::Pty pty({menu}, in_folder());
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_NE(pty.output().find("ERROR : can't open file DISPLAY"),
+            std::string::npos);
+  EXPECT_FALSE(pty.contains("<SPACE BAR> START"));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// A pipe in the picture's place, with no writer: the menu does not wait
+// for one on a blank screen.
+TEST_F(LogoE2e, PipeInPlaceOfThePictureIsFatal7AtOnce) {
+  const std::string picture = dir.path() + "/zeblogo.pic";
+  std::remove(picture.c_str());
+  ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
+  e2e::Pty pty({menu}, in_folder());
+  EXPECT_EQ(pty.wait_exit(3000), 99) << pty.dump();
   EXPECT_NE(pty.output().find("ERROR : can't open file DISPLAY"),
             std::string::npos);
   EXPECT_FALSE(pty.contains("<SPACE BAR> START"));

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -193,6 +194,176 @@ TEST(SaveOnTerminal, OwnerAndGroupAreKept) {
   EXPECT_EQ(info.st_uid, kNobody);
   EXPECT_EQ(info.st_gid, kNobody);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Root runs Clear Score File in a student's folder (nobody's) in which the
+// student has made links: to a file only root may read, to a name in
+// root's folder, or a history folder that leads there. No link of the
+// student's that leads to root's files is followed, a history link never:
+// the clear stops with the FATAL of its first file and nothing is read,
+// copied or written.
+struct StudentLinks {
+  const char* name;
+  void (*make)(const std::string& student);
+};
+
+void PrintTo(const StudentLinks& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A link of nobody's.
+void nobodys_link(const std::string& to, const std::string& name) {
+  fs::create_symlink(to, name);
+  ASSERT_EQ(::lchown(name.c_str(), kNobody, kNobody), 0);
+}
+
+void student_file(const std::string& student) {
+  const std::string file = student + "/sr_zeb.dat";
+  std::ofstream(file, std::ios::binary) << kOld;
+  ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+}
+
+class LinksOfAStudent : public testing::TestWithParam<StudentLinks> {};
+
+TEST_P(LinksOfAStudent, AreNotFollowedByRoot) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root and another user (nobody) who owns the links";
+  }
+  TempDir dir;
+  // Root's folder, only root may enter it, with a file only root may read.
+  fs::create_directory(dir.path() + "/root-only");
+  ::chmod((dir.path() + "/root-only").c_str(), 0700);
+  dir.write("root-only/secret.dat", kOld);
+  ::chmod((dir.path() + "/root-only/secret.dat").c_str(), 0600);
+  const std::string student = dir.path() + "/student";
+  fs::create_directory(student);
+  ASSERT_EQ(::chown(student.c_str(), kNobody, kNobody), 0);
+  GetParam().make(student);
+  std::vector<std::string> before = others_in(student, {});
+
+  e2e::PtyOptions options;
+  options.cwd = student;
+  e2e::Pty pty({e2e::bin_dir() + "/zr_set"}, options);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("yKim");
+  pty.press(e2e::Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).rfind("ERROR : can't open file SAVE_HISTORY", 0),
+            0u)
+      << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("root-only/secret.dat"), kOld);
+  EXPECT_EQ(others_in(dir.path() + "/root-only", {}),
+            std::vector<std::string>{"secret.dat"});
+  EXPECT_EQ(others_in(student, {}), before) << "nothing made or removed";
+  if (fs::is_regular_file(fs::symlink_status(student + "/sr_zeb.dat"))) {
+    EXPECT_EQ(dir.read("student/sr_zeb.dat"), kOld);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsRoot,
+    LinksOfAStudent,
+    testing::Values(StudentLinks{"score_file_to_a_root_only_file",
+                                 [](const std::string& student) {
+                                   nobodys_link("../root-only/secret.dat",
+                                                student + "/sr_zeb.dat");
+                                 }},
+                    StudentLinks{"score_file_to_a_new_name_in_roots_folder",
+                                 [](const std::string& student) {
+                                   nobodys_link("../root-only/new.dat",
+                                                student + "/sr_zeb.dat");
+                                 }},
+                    StudentLinks{"score_file_through_a_linked_folder",
+                                 [](const std::string& student) {
+                                   nobodys_link("../root-only",
+                                                student + "/store");
+                                   nobodys_link("store/secret.dat",
+                                                student + "/sr_zeb.dat");
+                                 }},
+                    StudentLinks{"history_to_roots_folder",
+                                 [](const std::string& student) {
+                                   student_file(student);
+                                   nobodys_link("../root-only",
+                                                student + "/history");
+                                 }},
+                    StudentLinks{"history_link_of_roots_own",
+                                 [](const std::string& student) {
+                                   student_file(student);
+                                   fs::create_symlink("../root-only",
+                                                      student + "/history");
+                                 }}),
+    [](const testing::TestParamInfo<StudentLinks>& info) {
+      return std::string(info.param.name);
+    });
+
+// A save cut by the file-size limit (SIGXFSZ): the write fails, the file
+// stays whole, no temporary file is left, and the program says so and gives
+// the terminal back. With an attempt in the file it is its copy for
+// history/ that the limit cuts.
+struct LimitCase {
+  const char* name;
+  const std::string* record;
+  const char* listing;
+  std::vector<std::string> entries;  // in the folder afterwards
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+  *out << limit.name;
+}
+
+class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileSizeLimit, LeavesTheFileWholeAndNoTemporaryFile) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", *GetParam().record);
+  e2e::PtyOptions options;
+  options.cwd = dir.path();
+  options.prefix = {"prlimit", "--fsize=20"};
+  e2e::Pty pty({e2e::bin_dir() + "/zr_set"}, options);
+  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
+  pty.type("yKim");
+  pty.press(e2e::Key::kEnter);
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_TRUE(pty.contains(GetParam().listing)) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  EXPECT_EQ(dir.read("sr_zeb.dat"), *GetParam().record);
+  EXPECT_EQ(others_in(dir.path(), {"sr_zeb.dat"}), GetParam().entries);
+  if (fs::is_directory(dir.path() + "/history")) {
+    EXPECT_EQ(others_in(dir.path() + "/history", {}),
+              std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves,
+    FileSizeLimit,
+    testing::Values(LimitCase{"score_file",
+                              &kOldUnanswered,
+                              "ERROR : I/O error WRITE_SCORES",
+                              {}},
+                    LimitCase{"history_copy",
+                              &kOld,
+                              "ERROR : I/O error SAVE_HISTORY",
+                              {"history"}}),
+    [](const testing::TestParamInfo<LimitCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// A score file with a second name (a hard link, a teacher's view of the
+// class, say): the clear writes the one file, and both names hold it.
+TEST(SaveOnTerminal, HardLinkedFileKeepsBothNames) {
+  TempDir dir;
+  dir.write("sr_zeb.dat", kOldUnanswered);
+  const std::string file = dir.path() + "/sr_zeb.dat";
+  fs::create_directory(dir.path() + "/class");
+  ASSERT_EQ(::link(file.c_str(), (dir.path() + "/class/kim.dat").c_str()), 0);
+  ino_t before = info_of(file).st_ino;
+  clear_for_kim(dir.path(), {});
+  EXPECT_EQ(dir.read("sr_zeb.dat"), kCleared);
+  EXPECT_EQ(dir.read("class/kim.dat"), kCleared);
+  EXPECT_EQ(info_of(file).st_ino, before);
+  EXPECT_EQ(info_of(file).st_nlink, 2u);
 }
 
 // ---- Kills aimed at the save

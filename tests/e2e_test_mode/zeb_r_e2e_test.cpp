@@ -2,6 +2,7 @@
 // after a faked ten minutes, a hang-up in mid-test, a kill after ten
 // answers, and an idle minute.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -150,6 +151,48 @@ TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
   EXPECT_EQ(by_hang_up[5], by_esc[5]);
 }
 
+// Every other signal from outside whose default ends a program stops Test
+// Mode as a hang-up does: the answers are saved as Esc saves them, and the
+// terminal is given back, its settings and the full-screen buffer.
+class TestModeSignalled : public TestModeOnTerminal,
+                          public testing::WithParamInterface<int> {};
+
+TEST_P(TestModeSignalled, SavesAndGivesTheTerminalBack) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  PtyOptions options;
+  options.alternate_screen = true;
+  Pty pty({program()}, options);
+  begin(pty);
+  pty.type("a");
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  pty.kill(GetParam());
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(scores()[3], "1");
+  EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+  const std::string& out = pty.output();
+  EXPECT_GT(out.rfind("\033[?1049l"), out.rfind("\033[?1049h"));
+  EXPECT_FALSE(pty.contains("QUESTION:")) << pty.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals,
+                         TestModeSignalled,
+                         testing::Values(SIGUSR1,
+                                         SIGUSR2,
+                                         SIGALRM,
+                                         SIGPIPE,
+                                         SIGXCPU,
+                                         SIGXFSZ,
+                                         SIGVTALRM,
+                                         SIGPROF,
+                                         SIGRTMIN + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           const char* name = sigabbrev_np(info.param);
+                           return name != nullptr
+                                      ? std::string(name)
+                                      : "RT" + std::to_string(info.param);
+                         });
+
 TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()});
@@ -171,6 +214,74 @@ TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
   EXPECT_EQ(lines[5], std::string(10, '1') + std::string(30, '0'));
   EXPECT_LE(std::stoi(lines[1]), 2100);
   EXPECT_GE(std::stoi(lines[1]), 2000);
+}
+
+// While the window is too small to show the question, the keys that would
+// answer it are dropped; once the question is back the same keys answer it.
+TEST_F(TestModeOnTerminal, KeysWhileTheWindowIsTooSmallStoreNoAnswer) {
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  Pty pty({program()});
+  begin(pty);
+  pty.resize(20, 60);
+  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
+  for (int q = 1; q <= 3; ++q) {
+    pty.type(" ");
+    pty.press(Key::kEnter);
+    pty.settle(50);
+  }
+  pty.resize(25, 80);
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.dump();
+  pty.type(" ");
+  pty.press(Key::kEnter);
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
+  EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// Root runs Test Mode in a folder where another user (nobody) has linked the
+// score file to a file only root may read: the link is not followed, the
+// file neither shown nor written.
+TEST_F(TestModeOnTerminal, AnotherUsersLinkToRootsFileIsNotFollowed) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root and another user (nobody) who owns the link";
+  }
+  const std::string secret = score_file("1234", 999);
+  dir.write("secret.dat", secret);
+  ::chmod((dir.path() + "/secret.dat").c_str(), 0600);
+  const std::string link = dir.path() + "/sr_zeb.dat";
+  ASSERT_EQ(::symlink("secret.dat", link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  Pty pty({program()});
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).rfind("ERROR : can't open file READ_SCORES", 0), 0u)
+      << pty.dump();
+  EXPECT_EQ(dir.read("secret.dat"), secret);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
+}
+
+// The same for a content file: another user's link from a question file to
+// a file only root may read is not followed, and its text never shown.
+TEST_F(TestModeOnTerminal, AnotherUsersLinkFromAQuestionFileIsNotFollowed) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root and another user (nobody) who owns the link";
+  }
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  const std::string question_file = dir.path() + "/zebr01.dat";
+  const std::string secret = dir.path() + "/secret.dat";
+  ASSERT_EQ(::rename(question_file.c_str(), secret.c_str()), 0);
+  ::chmod(secret.c_str(), 0600);
+  ASSERT_EQ(::symlink("secret.dat", question_file.c_str()), 0);
+  ASSERT_EQ(::lchown(question_file.c_str(), 65534, 65534), 0);
+  Pty pty({program()});
+  ASSERT_TRUE(pty.wait_for_text(kInstructions)) << pty.dump();
+  pty.type(" ");
+  EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
+  EXPECT_EQ(pty.row_text(0).rfind("ERROR : can't open file READ_FILE", 0), 0u)
+      << pty.dump();
+  EXPECT_FALSE(pty.contains("QUESTION:")) << pty.dump();
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
 // Processor time the process has used, in microseconds.

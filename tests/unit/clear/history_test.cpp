@@ -104,7 +104,7 @@ void PrintTo(const OldFile& c, std::ostream* out) {
 class WhatIsKept : public History,
                    public ::testing::WithParamInterface<OldFile> {};
 
-TEST_P(WhatIsKept, OnlyAFileWithAnAnswer) {
+TEST_P(WhatIsKept, OnlyAFileWithAnAnswerOrAStartedMode) {
   const OldFile& c = GetParam();
   if (c.bytes != "-") {
     dir.write(kScoreFileName, c.bytes);
@@ -126,11 +126,49 @@ INSTANTIATE_TEST_SUITE_P(
         OldFile{"an empty file", "", false},
         OldFile{"a cleared file", kCleared, false},
         OldFile{"no answer line", "Ann\r\n2100\r\n2100\r\n0\r\n99\r\n", false},
-        OldFile{"only non-digits, read as 0", "Ann\n1\n1\n1\n99\nxx??", false},
+        OldFile{"status 0, only non-digits, read as 0",
+                "Ann\n1\n1\n0\n99\nxx??", false},
+        OldFile{"a test started, only non-digits", "Ann\n1\n1\n1\n99\nxx??",
+                true},
+        OldFile{"a test whose time ran out before any answer",
+                "Ann\r\n0000\r\n0000\r\n4\r\n99\r\n" + std::string(40, '0'),
+                true},
+        OldFile{"a tutorial started, no answer line",
+                "Ann\n2100\n2100\n5\n99\n", true},
         OldFile{"one skipped question",
                 "Ann\n1\n1\n1\n99\n" + std::string(39, '0') + "9", true},
         OldFile{"LF line ends kept as they are",
                 "Ann\n754\n754\n4\n99\n" + std::string(40, '2'), true}));
+
+// Whoever may read the copy may read the score file: its mode is the
+// file's, not the one a new file would get.
+TEST_F(History, TheCopyTakesTheScoreFilesMode) {
+  for (mode_t mode : {0600, 0640, 0644}) {
+    dir.write(kScoreFileName, kAnswered);
+    ::chmod(kScoreFileName, mode);
+    mode_t old_mask = ::umask(022);
+    int code = clear_for_kim();
+    ::umask(old_mask);
+    ASSERT_EQ(code, EXIT_NORMAL);
+    struct stat info = {};
+    ASSERT_EQ(::stat(kFirstCopy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    std::filesystem::remove_all(dir.path() + "/history");
+  }
+}
+
+// A clear cut short leaves its temporary copy in history/: the next clear
+// removes it, and keeps the dated copies.
+TEST_F(History, LeftoversOfAClearCutShortAreRemoved) {
+  std::filesystem::create_directory(dir.path() + "/history");
+  dir.write("history/.copy.Xy12Zw", kAnswered);
+  dir.write("history/2001-01-01T00-00-00.dat", kAnswered);
+  dir.write(kScoreFileName, kAnswered);
+  EXPECT_EQ(clear_for_kim(), EXIT_NORMAL);
+  EXPECT_EQ(
+      history_files(dir),
+      (std::set<std::string>{"2001-01-01T00-00-00.dat", kFirstCopy.substr(8)}));
+}
 
 TEST_F(History, TwoClearsInOneSecondKeepBoth) {
   dir.write(kScoreFileName, kAnswered);

@@ -91,6 +91,45 @@ TEST(SaveFile, OwnerAndGroupAreKeptWhereAllowed) {
   EXPECT_EQ(info.st_mode & 07777, 0660u);
 }
 
+// A file with a second name (a hard link) is written in place: both names
+// keep holding the same file, and it holds the new content.
+TEST(SaveFile, HardLinkedFileIsWrittenInPlace) {
+  TempDir dir;
+  dir.write("f.dat", "old content that is longer");
+  ASSERT_EQ(::link("f.dat", "other.dat"), 0);
+  ino_t before = info_of("f.dat").st_ino;
+  ASSERT_EQ(platform::save_file("f.dat", "new"), SaveResult::kSaved);
+  EXPECT_EQ(dir.read("f.dat"), "new");
+  EXPECT_EQ(dir.read("other.dat"), "new");
+  EXPECT_EQ(info_of("f.dat").st_ino, before);
+  EXPECT_EQ(info_of("f.dat").st_nlink, 2u);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(".")) {
+    ++files;
+  }
+  EXPECT_EQ(files, 2);
+}
+
+// Another user's file, which root saves: written in place, so it stays that
+// user's file (no new file that root would own first).
+TEST(SaveFile, AnotherUsersFileIsWrittenInPlace) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root to save a file of another user's (nobody)";
+  }
+  TempDir dir;
+  dir.write("f.dat", "old content that is longer");
+  ASSERT_EQ(::chown("f.dat", 65534, 0), 0);
+  ::chmod("f.dat", 0604);
+  ino_t before = info_of("f.dat").st_ino;
+  ASSERT_EQ(platform::save_file("f.dat", "new"), SaveResult::kSaved);
+  EXPECT_EQ(dir.read("f.dat"), "new");
+  struct stat info = info_of("f.dat");
+  EXPECT_EQ(info.st_ino, before);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 0u);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
 struct LinkCase {
   const char* what;
   const char* link;    // what f.dat points to, from the test folder

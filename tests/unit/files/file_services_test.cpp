@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -97,7 +98,9 @@ TEST(FileSystem, MakeFolderTellsMadeFromThereFromRefused) {
   EXPECT_FALSE(fs::exists("gone"));
 }
 
-TEST(FileCopy, TheCopyHasTheBytesTimeAndNewFileModeUnderATemporaryName) {
+// The copy has the source's permission bits, whatever the umask: a file
+// only its owner may read gives a copy only its owner may read.
+TEST(FileCopy, TheCopyHasTheBytesTimeAndModeUnderATemporaryName) {
   TempDir dir;
   fs::create_directory("h");
   const std::string bytes =
@@ -106,6 +109,7 @@ TEST(FileCopy, TheCopyHasTheBytesTimeAndNewFileModeUnderATemporaryName) {
   const fs::file_time_type written =
       fs::file_time_type::clock::now() - std::chrono::hours(50);
   fs::last_write_time("src", written);
+  ::chmod("src", 0604);
   mode_t old_mask = ::umask(027);
   std::string temp;
   CopyResult result = platform::copy_to_temporary("src", "h", temp);
@@ -115,8 +119,47 @@ TEST(FileCopy, TheCopyHasTheBytesTimeAndNewFileModeUnderATemporaryName) {
   EXPECT_EQ(temp.size(), 14u);
   EXPECT_EQ(dir.read(temp), bytes);
   EXPECT_EQ(fs::last_write_time(temp), written);
-  EXPECT_EQ(fs::status(temp).permissions(), static_cast<fs::perms>(0640));
+  EXPECT_EQ(fs::status(temp).permissions(), static_cast<fs::perms>(0604));
   EXPECT_EQ(dir.read("src"), bytes);
+  ::chmod("src", 0600);
+  ASSERT_EQ(platform::copy_to_temporary("src", "h", temp), CopyResult::kCopied);
+  EXPECT_EQ(fs::status(temp).permissions(), static_cast<fs::perms>(0600));
+}
+
+// A copy cut short leaves its temporary file: the next copy into the folder
+// removes it, and only files of exactly that pattern.
+TEST(FileCopy, RemovesTheLeftoversOfACopyCutShort) {
+  TempDir dir;
+  fs::create_directory("h");
+  dir.write("src", "bytes");
+  for (const char* name : {"h/.copy.Ab12cD", "h/.copy.zzzzzz"}) {
+    dir.write(name, "half");
+  }
+  for (const char* name : {"h/.copy.short", "h/.copy.Ab12cDe", "h/copy.Ab12cD",
+                           "h/2001-09-09T01-46-40.dat"}) {
+    dir.write(name, "kept");
+  }
+  fs::create_directory("h/.copy.folder");
+  fs::create_symlink("../src", "h/.copy.linked");
+  std::string temp;
+  ASSERT_EQ(platform::copy_to_temporary("src", "h", temp), CopyResult::kCopied);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator("h")) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{
+                temp.substr(2), ".copy.short", ".copy.Ab12cDe", "copy.Ab12cD",
+                "2001-09-09T01-46-40.dat", ".copy.folder", ".copy.linked"}));
+  EXPECT_EQ(dir.read("src"), "bytes");
+}
+
+TEST(FileCopy, LeftoverPattern) {
+  EXPECT_TRUE(platform::is_copy_leftover(".copy.Ab12cD"));
+  EXPECT_FALSE(platform::is_copy_leftover(".copy.Ab12c"));
+  EXPECT_FALSE(platform::is_copy_leftover(".copy.Ab12cDe"));
+  EXPECT_FALSE(platform::is_copy_leftover(".copy.Ab-2cD"));
+  EXPECT_FALSE(platform::is_copy_leftover("x.copy.Ab12cD"));
 }
 
 struct CopyCase {

@@ -1,6 +1,10 @@
 // The logo picture before the title screen: the graphics test, DISPLAY with
 // files of every length, the time it stays, and the keys typed meanwhile.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -133,7 +137,23 @@ TEST_F(LogoTest, TextScreenComesBackAfterThePicture) {
   EXPECT_EQ(screen.attr_at(0, 0), 7);
 }
 
-TEST_F(LogoTest, MissingFileIsFatalBeforeTheModeChanges) {
+// A picture that is missing or no regular file (a pipe would hold the menu
+// on a blank screen until some writer came; a device may never end) is the
+// same FATAL 7, before the mode changes and without waiting.
+struct NoPicture {
+  const char* what;
+  void (*make)(const std::string& path);
+};
+
+std::ostream& operator<<(std::ostream& out, const NoPicture& c) {
+  return out << c.what;
+}
+
+class LogoWithoutPicture : public LogoTest,
+                           public testing::WithParamInterface<NoPicture> {};
+
+TEST_P(LogoWithoutPicture, IsFatalBeforeTheModeChanges) {
+  GetParam().make(dir.path() + "/" + menu::kLogoFileName);
   past_title();
   EXPECT_EQ(run(), EXIT_FATAL);
   EXPECT_NE(screen.out.find("ERROR : can't open file DISPLAY\n"),
@@ -144,6 +164,23 @@ TEST_F(LogoTest, MissingFileIsFatalBeforeTheModeChanges) {
   EXPECT_FALSE(title_shown());
   EXPECT_EQ(screen.script_left(), 1u);  // the Space was never read
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries,
+    LogoWithoutPicture,
+    testing::Values(NoPicture{"missing", [](const std::string&) {}},
+                    NoPicture{"fifo",
+                              [](const std::string& path) {
+                                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                              }},
+                    NoPicture{"folder",
+                              [](const std::string& path) {
+                                ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+                              }},
+                    NoPicture{"link_to_a_device", [](const std::string& path) {
+                                ASSERT_EQ(::symlink("/dev/zero", path.c_str()),
+                                          0);
+                              }}));
 
 TEST_F(LogoTest, MonochromeDisplayShowsTheTitleAtOnce) {
   dir.write(menu::kLogoFileName, picture_file(16384));
