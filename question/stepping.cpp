@@ -8,8 +8,28 @@ namespace question {
 namespace {
 
 constexpr int kLastRecord = kRecordsPerFile - 1;
+constexpr int kBeforeLastPassage = (kPassages - 1) * kRecordsPerFile;
+
+// The records of the loaded file: those before its first start line of 0.
+int records_in_file() {
+  int count = 0;
+  while (count < kRecordsPerFile && question_start[count] != 0) {
+    ++count;
+  }
+  return count;
+}
+
+// Whether the place lies past the last question of a short fourth file.
+bool past_the_test(const Place& at) {
+  return at.p == kPassages &&
+         kBeforeLastPassage + at.q >= sitting.last_question;
+}
 
 }  // namespace
+
+int last_question() {
+  return sitting.last_question;
+}
 
 void load_question_file(int passage) {
   auto load = [passage] {
@@ -19,6 +39,9 @@ void load_question_file(int passage) {
     sitting.program->around_load(load);
   } else {
     load();
+  }
+  if (passage == kPassages) {
+    sitting.last_question = kBeforeLastPassage + records_in_file();
   }
 }
 
@@ -38,6 +61,16 @@ Place place_of(int index) {
   return at;
 }
 
+bool resume_place(Place& at) {
+  int i = first_unanswered();
+  if (i < 0) {
+    return false;
+  }
+  at = place_of(i);
+  // The questions a short fourth file lacks never get an answer.
+  return !past_the_test(at);
+}
+
 Step go_next(Place& at) {
   Place next = at;
   if (++next.q <= kLastRecord) {
@@ -49,7 +82,7 @@ Step go_next(Place& at) {
   } else {
     return Step::kPastLast;
   }
-  if (next.start == 0 && next.p == kPassages) {
+  if (past_the_test(next)) {
     return Step::kPastLast;
   }
   at = next;
