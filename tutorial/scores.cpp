@@ -8,6 +8,11 @@ namespace tutorial {
 
 void save_scores() {
   ScoreRecord& score = question::sitting.score;
+  // A run that stores no answer, on a file that holds none, leaves the file
+  // and its status as they were: a look into the mode takes nothing away.
+  if (!holds_answer(score)) {
+    return;
+  }
   score.status = tutorial_status(score, question::last_question());
   WRITE_SCORES(score);
 }

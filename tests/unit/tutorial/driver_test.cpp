@@ -178,10 +178,59 @@ TEST_P(EscOnAQuestion, WritesAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     EscOnAQuestion,
-    ::testing::Values(EscCase{"InProgress", "", "5"},
+    ::testing::Values(EscCase{"InProgress", "1", "5"},
                       EscCase{"FortyAnsweredInTheTest",
                               std::string(10, '1') + std::string(29, '0') + "3",
                               "8"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A look into the mode that stores no answer takes nothing away: the file
+// stays as it was, whatever status it holds.
+struct NoAnswerEnd {
+  const char* what;
+  int status;
+  void (*end)(platform::MemoryBackend&);
+  int exit_code;
+};
+
+class EndWithoutAnAnswer : public TutorialTest,
+                           public ::testing::WithParamInterface<NoAnswerEnd> {};
+
+TEST_P(EndWithoutAnAnswer, WritesNothing) {
+  const NoAnswerEnd& c = GetParam();
+  write_scores(score_file("", c.status));
+  if (c.exit_code == EXIT_FATAL) {
+    std::remove("zebr01.p1");
+  }
+  const std::string before = scores_text();
+  const ino_t inode = score_inode();
+  c.end(start());
+  EXPECT_EQ(run(), c.exit_code);
+  EXPECT_EQ(scores_text(), before);
+  EXPECT_EQ(score_inode(), inode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    EndWithoutAnAnswer,
+    ::testing::Values(
+        NoAnswerEnd{"EscAtQuestion1", 0,
+                    [](platform::MemoryBackend& s) { s.key(keys::kEsc); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"EscAfterHelpAndTheTable", 0,
+                    [](platform::MemoryBackend& s) {
+                      s.scan(keys::kF1).key(keys::kSpace).scan(keys::kF8);
+                      s.key(keys::kSpace).key(keys::kEsc);
+                    },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"EscWithTheTestNotStarted", 1,
+                    [](platform::MemoryBackend& s) { s.key(keys::kEsc); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"HangUpAtQuestion1", 0,
+                    [](platform::MemoryBackend& s) { s.signal(SIGHUP); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"AFileFailingAtQuestion1", 0,
+                    [](platform::MemoryBackend&) {}, EXIT_FATAL}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct SignalCase {
