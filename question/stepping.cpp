@@ -2,6 +2,7 @@
 
 #include "content/question_file.h"
 #include "content/score_file.h"
+#include "platform/platform.h"
 #include "question/sitting.h"
 
 namespace question {
@@ -32,6 +33,9 @@ int last_question() {
 }
 
 void load_question_file(int passage) {
+  // What the screen says (a search cover, the question left behind) is out
+  // before the file is read.
+  platform::show_screen();
   auto load = [passage] {
     READ_FILE(*sitting.questions, question_file_name(passage));
   };
