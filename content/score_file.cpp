@@ -166,15 +166,27 @@ bool holds_answer(const ScoreRecord& record) {
   return false;
 }
 
-int16_t test_status(const ScoreRecord& record, bool time_expired) {
-  if (time_expired || record.answers[kQuestionCount - 1] != ANSWER_NONE) {
+namespace {
+
+bool last_answered(const ScoreRecord& record, int last_question) {
+  if (last_question < 1 || last_question > kQuestionCount) {
+    last_question = kQuestionCount;
+  }
+  return record.answers[last_question - 1] != ANSWER_NONE;
+}
+
+}  // namespace
+
+int16_t test_status(const ScoreRecord& record,
+                    bool time_expired,
+                    int last_question) {
+  if (time_expired || last_answered(record, last_question)) {
     return STATUS_TEST_COMPLETED;
   }
   return STATUS_TEST_IN_PROGRESS;
 }
 
-int16_t tutorial_status(const ScoreRecord& record) {
-  return record.answers[kQuestionCount - 1] != ANSWER_NONE
-             ? STATUS_TUTORIAL_COMPLETED
-             : STATUS_TUTORIAL_IN_PROGRESS;
+int16_t tutorial_status(const ScoreRecord& record, int last_question) {
+  return last_answered(record, last_question) ? STATUS_TUTORIAL_COMPLETED
+                                              : STATUS_TUTORIAL_IN_PROGRESS;
 }

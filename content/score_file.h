@@ -68,9 +68,14 @@ ScoreRecord cleared_record(const char* name_line);
 // Whether any question has an answer code (a choice or skipped).
 bool holds_answer(const ScoreRecord& record);
 
-// The status rules of the two writers that keep progress.
-int16_t test_status(const ScoreRecord& record, bool time_expired);
-int16_t tutorial_status(const ScoreRecord& record);
+// The status rules of the two writers that keep progress: a mode is
+// completed once the test's last question (40, or the last one a short
+// fourth file holds) has an answer code.
+int16_t test_status(const ScoreRecord& record,
+                    bool time_expired,
+                    int last_question = kQuestionCount);
+int16_t tutorial_status(const ScoreRecord& record,
+                        int last_question = kQuestionCount);
 
 // Reads the score file at `path` as READ_SCORES reads its own, with the
 // same checks, but tells instead of ending the program: kCannotOpen where

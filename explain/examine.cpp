@@ -8,18 +8,19 @@ Verdict examine_question(int mode,
                          int number,
                          int chosen,
                          int best,
-                         SeenCounts& seen) {
+                         SeenCounts& seen,
+                         int last_question) {
   bool correct = chosen == best;
   if (correct) {
     ++seen.correct;
   } else {
     ++seen.incorrect;
   }
-  if (number == kQuestionCount) {
-    if (mode == kExamineIncorrect && seen.correct == kQuestionCount) {
+  if (number == last_question) {
+    if (mode == kExamineIncorrect && seen.correct == last_question) {
       return Verdict::kNoneIncorrect;
     }
-    if (mode == kExamineCorrect && seen.incorrect == kQuestionCount) {
+    if (mode == kExamineCorrect && seen.incorrect == last_question) {
       return Verdict::kNoneCorrect;
     }
   }

@@ -2,6 +2,8 @@
 // screen passes over the others while it searches.
 #pragma once
 
+#include "content/score_file.h"
+
 namespace explain_mode {
 
 enum ExamineMode {
@@ -25,12 +27,14 @@ enum class Verdict {
 };
 
 // Counts the question and decides whether it is shown. A pass over the
-// whole test is noticed at question 40, when the count of one kind reaches
-// exactly 40. On kShow the counts start again from 0.
+// whole test is noticed at its last question (40, or the last one a short
+// fourth file holds), when the count of one kind reaches exactly that
+// number. On kShow the counts start again from 0.
 Verdict examine_question(int mode,
                          int number,
                          int chosen,
                          int best,
-                         SeenCounts& seen);
+                         SeenCounts& seen,
+                         int last_question = kQuestionCount);
 
 }  // namespace explain_mode

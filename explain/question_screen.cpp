@@ -8,6 +8,7 @@
 #include "explain/settings.h"
 #include "question/question_screen.h"
 #include "question/sitting.h"
+#include "question/stepping.h"
 #include "windows/windows.h"
 
 namespace explain_mode {
@@ -103,7 +104,7 @@ int SHOW_QUESTION(int start) {
   // read_record keeps the number within 1 to 40.
   int chosen = sitting.score.answers[record.number - 1];
   switch (examine_question(review.mode, record.number, chosen, record.best,
-                           review.seen)) {
+                           review.seen, question::last_question())) {
     case Verdict::kNoneIncorrect:
       return kStepNoneIncorrect;
     case Verdict::kNoneCorrect:

@@ -17,6 +17,8 @@ struct Sitting {
   HelpBuffer* help;
   PassageBuffer* passage;
   const QuestionProgram* program;
+  // The number of the test's last question (question/stepping).
+  int last_question = kQuestionCount;
 };
 extern Sitting sitting;
 

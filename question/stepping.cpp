@@ -2,16 +2,40 @@
 
 #include "content/question_file.h"
 #include "content/score_file.h"
+#include "platform/platform.h"
 #include "question/sitting.h"
 
 namespace question {
 namespace {
 
 constexpr int kLastRecord = kRecordsPerFile - 1;
+constexpr int kBeforeLastPassage = (kPassages - 1) * kRecordsPerFile;
+
+// The records of the loaded file: those before its first start line of 0.
+int records_in_file() {
+  int count = 0;
+  while (count < kRecordsPerFile && question_start[count] != 0) {
+    ++count;
+  }
+  return count;
+}
+
+// Whether the place lies past the last question of a short fourth file.
+bool past_the_test(const Place& at) {
+  return at.p == kPassages &&
+         kBeforeLastPassage + at.q >= sitting.last_question;
+}
 
 }  // namespace
 
+int last_question() {
+  return sitting.last_question;
+}
+
 void load_question_file(int passage) {
+  // What the screen says (a search cover, the question left behind) is out
+  // before the file is read.
+  platform::show_screen();
   auto load = [passage] {
     READ_FILE(*sitting.questions, question_file_name(passage));
   };
@@ -19,6 +43,9 @@ void load_question_file(int passage) {
     sitting.program->around_load(load);
   } else {
     load();
+  }
+  if (passage == kPassages) {
+    sitting.last_question = kBeforeLastPassage + records_in_file();
   }
 }
 
@@ -38,6 +65,16 @@ Place place_of(int index) {
   return at;
 }
 
+bool resume_place(Place& at) {
+  int i = first_unanswered();
+  if (i < 0) {
+    return false;
+  }
+  at = place_of(i);
+  // The questions a short fourth file lacks never get an answer.
+  return !past_the_test(at);
+}
+
 Step go_next(Place& at) {
   Place next = at;
   if (++next.q <= kLastRecord) {
@@ -49,7 +86,7 @@ Step go_next(Place& at) {
   } else {
     return Step::kPastLast;
   }
-  if (next.start == 0 && next.p == kPassages) {
+  if (past_the_test(next)) {
     return Step::kPastLast;
   }
   at = next;

@@ -69,12 +69,16 @@ void run() {
   question::open_sitting(kTestProgram);
   SHOW_HELP_PAGE(*sitting.help, 0, kTestProgram.help_viewer);
 
-  int i = question::first_unanswered();
-  if (i < 0) {
+  Place at{};
+  if (!question::resume_place(at)) {
+    // A file that still says "in progress" for a finished test (a short
+    // fourth passage, saved before its last question counted) is mended.
+    if (sitting.score.status == STATUS_TEST_IN_PROGRESS) {
+      save_scores();
+    }
     SHOW_STATUS(kStatusTestCompleted, "");
     EXIT_PROGRAM(EXIT_NORMAL);
   }
-  Place at = question::place_of(i);
   // Loading the first file does not count against the student.
   start_clock();
 

@@ -2,12 +2,18 @@
 
 #include "content/score_file.h"
 #include "question/sitting.h"
+#include "question/stepping.h"
 
 namespace tutorial {
 
 void save_scores() {
   ScoreRecord& score = question::sitting.score;
-  score.status = tutorial_status(score);
+  // A run that stores no answer, on a file that holds none, leaves the file
+  // and its status as they were: a look into the mode takes nothing away.
+  if (!holds_answer(score)) {
+    return;
+  }
+  score.status = tutorial_status(score, question::last_question());
   WRITE_SCORES(score);
 }
 

@@ -3,8 +3,9 @@
 
 namespace tutorial {
 
-// Sets the status by the tutorial's rule (8 once question 40 has a code,
-// else 5) and rewrites the score file: what Esc writes.
+// Sets the status by the tutorial's rule (8 once the test's last question
+// has a code, else 5) and rewrites the score file: what Esc writes. With no
+// answer code in the record nothing is written.
 void save_scores();
 
 }  // namespace tutorial

@@ -27,11 +27,18 @@ constexpr const char* kWaitKeys =
 constexpr const char* kWaitKeysWithHint =
     " <SPACE BAR> CONTINUE :  <F5> EXPLANATION :  <F2> HINT"
     "                    \n";
+// Beside the bracket line's colon in the second try.
+constexpr int kHintKeyColumn = 27;
+constexpr const char* kHintKey = "  <F2> HINT";
 
 // The question in hand.
 QuestionRecord record;
 bool explanation_open = false;
 const QuestionHint* hint = nullptr;  // of this question; nullptr: none
+HintPlace hint_at{};
+// From a wrong first try until the question is done, F2 opens and closes
+// the hint.
+bool hint_offered = false;
 
 void blank_choice_rows() {
   for (int row : {21, 22}) {
@@ -46,9 +53,8 @@ void write_wait_keys(const char* line) {
   WINDOW_PUTS(win::kFrame, line, attr::kNormal);
 }
 
+// The hint stands beside every explanation and stays.
 void close_explanation() {
-  // The hint lies over the explanation, so it goes first.
-  close_hint();
   if (explanation_open) {
     CLOSE_WINDOW(win::kExplanation, 1);
     explanation_open = false;
@@ -67,8 +73,13 @@ void mark_miss(int choice) {
   WINDOW_PUTS(win::kQuestion, "*", attr::kLightRed);
 }
 
-// The keys of both waits; `with_hint` lets F2 open and close the hint.
-int wait_keys(int choice, int attribute, bool with_hint) {
+// The arrows scroll the strip, which the hint may cover.
+bool scroll_key(int scan) {
+  return scan == keys::kUp || scan == keys::kDown;
+}
+
+// The keys of both waits.
+int wait_keys(int choice, int attribute) {
   for (;;) {
     int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
@@ -84,24 +95,27 @@ int wait_keys(int choice, int attribute, bool with_hint) {
     }
     int scan = keys::scan_code(key);
     if (scan == keys::kF5) {
-      // The hint closes with the explanation and never lies under it.
-      bool was_open = explanation_open;
-      close_explanation();
-      if (!was_open) {
+      if (explanation_open) {
+        close_explanation();
+      } else {
         SHOW_CHOICE_TEXT(choice, attribute);
       }
     } else if (scan == keys::kF8) {
       RESULTS_BOX(kResultsStatus);
-    } else if (scan == keys::kF2 && with_hint && hint != nullptr) {
-      toggle_hint(*hint);
+    } else if (scan == keys::kF2 && hint_offered) {
+      toggle_hint(*hint, hint_at);
+    } else if (scroll_key(scan)) {
+      with_hint_lifted([scan] { question::act_on_viewer_key(scan); });
     } else {
       question::act_on_viewer_key(scan);
     }
   }
 }
 
-// The end of every way out of a question.
+// The end of every way out of a question: the hint goes with it.
 int finish(int result) {
+  close_hint();
+  hint_offered = false;
   RESET_CHOICE_ROWS();
   return result;
 }
@@ -115,6 +129,10 @@ void RESET_CHOICE_ROWS() {
               attr::kNormal);
   WINDOW_XY(win::kFrame, 22, 0);
   WINDOW_PUTS(win::kFrame, kTutorialProgram.bracket_line, attr::kNormal);
+  if (hint_offered) {
+    WINDOW_XY(win::kFrame, 22, kHintKeyColumn);
+    WINDOW_PUTS(win::kFrame, kHintKey, attr::kNormal);
+  }
 }
 
 int PICK_CHOICE(int letter_set, int first_pick) {
@@ -127,6 +145,14 @@ int PICK_CHOICE(int letter_set, int first_pick) {
   MarkSelector s = question::choice_selector(letter_set);
   s.kept = first_pick;
   s.keys.push_back({keys::kF8, [] { RESULTS_BOX(kResultsStatus); }});
+  for (SelectorKey& k : s.keys) {
+    if (scroll_key(k.scan)) {
+      k.action = [scroll = k.action] { with_hint_lifted(scroll); };
+    }
+  }
+  if (hint_offered) {
+    s.keys.push_back({keys::kF2, [] { toggle_hint(*hint, hint_at); }});
+  }
   return SELECT_MARK(s, start);
 }
 
@@ -150,12 +176,12 @@ void SHOW_CHOICE_TEXT(int choice, int attribute) {
 }
 
 int WAIT_AFTER_ANSWER(int choice, int attribute) {
-  write_wait_keys(kWaitKeys);
-  return wait_keys(choice, attribute, false);
+  write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
+  return wait_keys(choice, attribute);
 }
 
 int WAIT_AFTER_MISS(int choice) {
-  return wait_keys(choice, attr::kLightRed, true);
+  return wait_keys(choice, attr::kLightRed);
 }
 
 int TUTOR_QUESTION(int start) {
@@ -163,6 +189,12 @@ int TUTOR_QUESTION(int start) {
   record = question::show_question(start);
   ++tally.shown[record.topic];
   hint = hint_for(passage_hints, record.number);
+  // A hint that would cover the question or an explanation is not offered.
+  if (hint != nullptr &&
+      !hint_place(hint->count, longest_explanation(record), hint_at)) {
+    hint = nullptr;
+  }
+  hint_offered = false;
   int16_t& entry = sitting.score.answers[record.number - 1];
   int first_pick = -1;
   for (int attempt = 1;;) {
@@ -192,7 +224,8 @@ int TUTOR_QUESTION(int start) {
     SHOW_CHOICE_TEXT(k, attr::kLightRed);
     if (attempt == 1) {
       attempt = 2;
-      write_wait_keys(hint != nullptr ? kWaitKeysWithHint : kWaitKeys);
+      hint_offered = hint != nullptr;
+      write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
       if (WAIT_AFTER_MISS(k) == kStepQuit) {
         return finish(kStepQuit);
       }

@@ -45,13 +45,17 @@ void run() {
   tally = TopicTally{};
   reset_hints();
   question::open_sitting(kTutorialProgram);
-  int i = question::first_unanswered();
-  if (i < 0) {
-    // Nothing left to do: the file stays as it is.
+  Place at{};
+  if (!question::resume_place(at)) {
+    // Nothing left to do: the file stays as it is, unless it still says "in
+    // progress" for a finished run (a short fourth passage, saved before its
+    // last question counted).
+    if (sitting.score.status == STATUS_TUTORIAL_IN_PROGRESS) {
+      save_scores();
+    }
     RESULTS_BOX(kResultsCompleted);
     EXIT_PROGRAM(EXIT_NORMAL);
   }
-  Place at = question::place_of(i);
   SHOW_HELP_PAGE(*sitting.help, 0, kTutorialProgram.help_viewer);
 
   platform::set_stop_action(stop_like_esc);

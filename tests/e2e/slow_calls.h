@@ -31,4 +31,14 @@ inline std::vector<std::string> slowed_calls(const std::string& calls,
           "inject=" + calls + ":delay_enter=" + std::to_string(delay_us)};
 }
 
+// The same for the calls that name `path` only (relative to the folder the
+// program starts in, as the program names it): the load of one file.
+inline std::vector<std::string> slowed_calls_on(const std::string& path,
+                                                const std::string& calls,
+                                                int delay_us) {
+  std::vector<std::string> prefix = slowed_calls(calls, delay_us);
+  prefix.insert(prefix.end() - 2, {"-P", path});
+  return prefix;
+}
+
 }  // namespace e2e

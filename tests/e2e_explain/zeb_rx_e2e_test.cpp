@@ -7,6 +7,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
 #include "tests/unit/explain/explain_content.h"
@@ -110,6 +111,35 @@ TEST_F(ExplainFromMenu, ReviewTheIncorrectAnswersAndGoBack) {
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
   EXPECT_EQ(dir.read("sr_zeb.dat"), model.score);
+}
+
+// A search that passes into the next passage shows its cover before it
+// loads that passage's question file, here held 1.5 s at its opening.
+TEST_F(ExplainFromMenu, TheSearchCoverShowsBeforeTheNextFileLoads) {
+  if (!have_strace()) {
+    GTEST_SKIP() << kNoStrace;
+  }
+  PtyOptions options;
+  options.cwd = dir.path();
+  options.prefix = slowed_calls_on("zebr02.dat", "open,openat", 1500000);
+  Pty pty({bin_dir() + "/zeb_rx"}, options);
+  ASSERT_TRUE(pty.wait_for_text("Help line 3 of zeb_rx.hlp.")) << pty.dump();
+  pty.type(" ");
+  ASSERT_TRUE(pty.wait_for_text("<F5> to Examine INCORRECT Answers"))
+      << pty.dump();
+  pty.press(Key::kF5);
+  ASSERT_TRUE(pty.wait_for_text("<F1> -  Start from beginning")) << pty.dump();
+  // Questions 1 to 10 are right: the search passes them, then loads
+  // zebr02.dat on its way to question 13.
+  pty.press(Key::kF1);
+  ASSERT_TRUE(pty.wait_for_text("S E A R C H I N G", 1000)) << pty.dump();
+  EXPECT_EQ(question_shown(pty), 0) << pty.dump();
+  ASSERT_TRUE(waits_for_question(pty, 13)) << pty.dump();
+  EXPECT_FALSE(pty.contains("S E A R C H I N G")) << pty.dump();
+  pty.press(Key::kEsc);
+  ASSERT_TRUE(pty.wait_for_text("<F1> to Examine ALL Questions")) << pty.dump();
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/e2e/slow_calls.h"
+#include "tests/support/content_files.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -108,6 +109,38 @@ TEST_F(MenuE2e, ClearScoreFileShowsTheNewNameAfterwards) {
       << pty.dump();
   EXPECT_EQ(pty.find_row("[ ]D.  Tutorial Mode"), 12) << pty.dump();
   EXPECT_EQ(dir.read("sr_zeb.dat").substr(0, 10), "Kim Park\r\n");
+  leave(pty);
+}
+
+TEST_F(MenuE2e, AShortFourthPassageCompletesTutorialMode) {
+  for (const std::string& name :
+       testing_support::question_program_files("zeb_rt.hlp")) {
+    dir.copy_data(name);
+  }
+  // The fifth length of 0: the fourth passage holds questions 31 to 35.
+  std::string file = dir.read("zebr04.dat");
+  ASSERT_EQ(file.substr(15, 3), " 15");
+  file.replace(15, 3, "  0");
+  dir.write("zebr04.dat", file);
+  dir.write("sr_zeb.dat", testing_support::score_file_text(
+                              {std::string(34, '1'), 2100, 5, 99, "Rosa"}));
+  e2e::Pty pty({menu}, in_folder());
+  open_menu(pty);
+  ASSERT_TRUE(pty.wait_for_text("Tutorial Mode in progress")) << pty.dump();
+  pty.type("d");
+  ASSERT_TRUE(pty.wait_for_text("[Tutorial Mode]")) << pty.dump();
+  pty.type(" ");
+  ASSERT_TRUE(pty.wait_for_text("QUESTION:  35")) << pty.dump();
+  pty.type("b");  // its best answer
+  ASSERT_TRUE(pty.wait_for_text("BEST ANSWER")) << pty.dump();
+  pty.type(" ");
+  ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.dump();
+  pty.press(e2e::Key::kEsc);
+  ASSERT_TRUE(pty.wait_for_text("STATUS:  Tutorial Mode completed"))
+      << pty.dump();
+  EXPECT_EQ(pty.find_row("[ ]C.  Explanation Mode"), 10) << pty.dump();
+  EXPECT_EQ(pty.find_row("[ ]E.  Score & Analysis"), 14) << pty.dump();
+  EXPECT_EQ(pty.find_row("** D.  Tutorial Mode"), 12) << pty.dump();
   leave(pty);
 }
 

@@ -60,9 +60,9 @@ TEST_F(TutorialOnTerminal, OneQuestionWithTheHintFromTheMenu) {
   ASSERT_TRUE(pty.wait_for_text("<F2> HINT")) << pty.dump();
   pty.press(Key::kF2);
   ASSERT_TRUE(pty.wait_for_text("Reread the opening lines.")) << pty.dump();
-  EXPECT_EQ(pty.find_row("Weigh what the choice leaves out."), 20)
-      << pty.dump();
-  EXPECT_EQ(pty.find_row(" HINT "), 18) << pty.dump();
+  // Above the question text, the explanation below it.
+  EXPECT_EQ(pty.find_row("Weigh what the choice leaves out."), 9) << pty.dump();
+  EXPECT_EQ(pty.find_row(" HINT "), 7) << pty.dump();
   pty.press(Key::kF2);
   ASSERT_TRUE(pty.wait_until([&] {
     return !pty.contains("Reread the opening lines.");
@@ -70,16 +70,18 @@ TEST_F(TutorialOnTerminal, OneQuestionWithTheHintFromTheMenu) {
   pty.press(Key::kF2);
   ASSERT_TRUE(pty.wait_for_text("Reread the opening lines.")) << pty.dump();
 
-  // Going on closes the hint; the second try takes the best answer.
+  // The hint stays through the second try, which takes the best answer;
+  // the question done, it closes.
   pty.type(" ");
-  ASSERT_TRUE(pty.wait_until([&] {
-    return !pty.contains("Reread the opening lines.") &&
-           pty.contains("  A      B      C      D");
-  })) << pty.dump();
+  ASSERT_TRUE(pty.wait_for_text("[ ] :  <F2> HINT")) << pty.dump();
+  EXPECT_TRUE(pty.contains("  A      B      C      D")) << pty.dump();
+  EXPECT_TRUE(pty.contains("Reread the opening lines.")) << pty.dump();
   pty.type("a");
   ASSERT_TRUE(pty.wait_for_text(" BEST ANSWER A ")) << pty.dump();
+  EXPECT_TRUE(pty.contains("Reread the opening lines.")) << pty.dump();
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("QUESTION:   2")) << pty.dump();
+  EXPECT_FALSE(pty.contains("Reread the opening lines.")) << pty.dump();
   pty.press(Key::kEsc);
 
   // Back in the menu, which reads the file the tutorial wrote.

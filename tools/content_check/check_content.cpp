@@ -8,7 +8,7 @@ std::vector<Fault> check_content(const std::string& folder) {
   for (int p = 1; p <= kPassages; ++p) {
     check_passage(folder, p, faults);
     check_questions(folder, p, facts, faults);
-    check_hints(folder, p, faults);
+    check_hints(folder, p, facts, faults);
   }
   for (int h = 0; h < kHelpLimitCount; ++h) {
     check_help(folder, kHelpLimits[h], faults);

@@ -15,6 +15,10 @@ constexpr int kQuestionsPerPassage = 10;
 constexpr int kMaxBlockLines = 6;
 // The hint window's inside is 43 columns; a line as wide loses its newline.
 constexpr int kMaxWidth = 42;
+// The hint stands between the student line and the question's explanation
+// windows (top frame row 20 - lines): its lines and frame and the longest
+// explanation's lines fit in rows 2 to 19.
+constexpr int kMaxWithExplanation = 16;
 
 std::string file_name(int passage) {
   return "zebr0" + std::to_string(passage) + ".hnt";
@@ -31,7 +35,10 @@ int header_number(const std::string& line) {
 
 }  // namespace
 
-void check_hints(const std::string& folder, int passage, FaultList& faults) {
+void check_hints(const std::string& folder,
+                 int passage,
+                 const QuestionFacts& facts,
+                 FaultList& faults) {
   std::string name = file_name(passage);
   TextFile file = load_checked(folder, name, LastLineEnd::kRequired, faults);
   if (!file.present) {
@@ -43,11 +50,19 @@ void check_hints(const std::string& folder, int passage, FaultList& faults) {
   int previous = 0;
   int header_line = 0;  // of the block being read; 0 before the first
   int block_lines = 0;
+  int block_number = 0;
   bool in_block = false;  // false also after a header that does not count
   auto end_block = [&]() {
     if (in_block && (block_lines < 1 || block_lines > kMaxBlockLines)) {
       faults.add(name, header_line, rule::kHintBlockLines,
                  std::to_string(block_lines) + " lines");
+    } else if (in_block) {
+      int longest = facts.longest_explanation[block_number - 1];
+      if (block_lines + longest > kMaxWithExplanation) {
+        faults.add(name, header_line, rule::kHintNoRoom,
+                   std::to_string(block_lines) + " + " +
+                       std::to_string(longest) + " lines");
+      }
     }
     in_block = false;
     block_lines = 0;
@@ -78,6 +93,7 @@ void check_hints(const std::string& folder, int passage, FaultList& faults) {
         }
         seen[number - first] = true;
         previous = number;
+        block_number = number;
         in_block = true;
       }
       continue;

@@ -197,6 +197,12 @@ class FileCheck {
       if (topic >= 1 && topic <= 4) {
         facts_.topic[expected - 1] = topic;
       }
+      int longest = 0;
+      for (int k = 0; k < 4; ++k) {
+        longest =
+            f[kExplanation1 + k] > longest ? f[kExplanation1 + k] : longest;
+      }
+      facts_.longest_explanation[expected - 1] = longest;
     }
   }
 

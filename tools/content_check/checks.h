@@ -20,6 +20,8 @@ struct QuestionFacts {
   // The best answer is longer than each other choice: a cue that lets a
   // student guess without reading.
   bool best_longest[kQuestions] = {};
+  // The lines of the question's longest explanation.
+  int longest_explanation[kQuestions] = {};
 };
 
 // A help file and the window its program shows it in.
@@ -47,8 +49,12 @@ void check_cues(const std::string& file,
                 const std::string (&choices)[4],
                 int best,
                 FaultList& faults);
-// The Tutorial's hint file of a passage.
-void check_hints(const std::string& folder, int passage, FaultList& faults);
+// The Tutorial's hint file of a passage; each hint beside its question's
+// longest explanation in the facts.
+void check_hints(const std::string& folder,
+                 int passage,
+                 const QuestionFacts& facts,
+                 FaultList& faults);
 void check_help(const std::string& folder,
                 const HelpLimits& limits,
                 FaultList& faults);

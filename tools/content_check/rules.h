@@ -81,6 +81,8 @@ constexpr const char* kHintBlockLines = "hint block not 1 to 6 lines";
 constexpr const char* kHintWidth = "hint line longer than 42 characters";
 constexpr const char* kHintMark = "colour mark in a hint line";
 constexpr const char* kHintBlank = "blank line in a hint file";
+constexpr const char* kHintNoRoom =
+    "hint and longest explanation over 16 lines";
 
 // Help files.
 constexpr const char* kPageTable =

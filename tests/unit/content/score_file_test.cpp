@@ -282,4 +282,18 @@ TEST(StatusRules, QuestionFortyAndExpiryDecide) {
   EXPECT_EQ(tutorial_status(r), STATUS_TUTORIAL_COMPLETED);
 }
 
+TEST(StatusRules, AShortTestEndsAtItsOwnLastQuestion) {
+  ScoreRecord r = cleared_record("A\n");
+  r.answers[39] = 2;  // not a question of a 35-question test
+  EXPECT_EQ(test_status(r, false, 35), STATUS_TEST_IN_PROGRESS);
+  EXPECT_EQ(tutorial_status(r, 35), STATUS_TUTORIAL_IN_PROGRESS);
+  r.answers[34] = 1;
+  EXPECT_EQ(test_status(r, false, 35), STATUS_TEST_COMPLETED);
+  EXPECT_EQ(tutorial_status(r, 35), STATUS_TUTORIAL_COMPLETED);
+  // A count outside 1 to 40 reads as 40.
+  r.answers[39] = 0;
+  EXPECT_EQ(tutorial_status(r, 0), STATUS_TUTORIAL_IN_PROGRESS);
+  EXPECT_EQ(tutorial_status(r, 41), STATUS_TUTORIAL_IN_PROGRESS);
+}
+
 }  // namespace

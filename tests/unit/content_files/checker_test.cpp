@@ -56,6 +56,9 @@ std::string q(int k) {
 std::string p(int k) {
   return "zebr0" + std::to_string(k) + ".p1";
 }
+std::string h(int k) {
+  return "zebr0" + std::to_string(k) + ".hnt";
+}
 std::string& at(Lines& lines, const std::string& file, int line) {
   return lines[file][static_cast<size_t>(line - 1)];
 }
@@ -324,8 +327,11 @@ std::vector<Case> question_count_cases() {
           [](Model& m) { set_explanation(rec(m, 2, 0), 1, 21); },
           [](const Model& m) {
             int s = record_start(m, 2, 0);
-            return std::vector<Expect>{{q(2), s, rule::kExplanationLines},
-                                       {q(2), s, rule::kPairTooLong}};
+            // Nor is there room for the question's hint above it.
+            return std::vector<Expect>{
+                {q(2), s, rule::kExplanationLines},
+                {q(2), s, rule::kPairTooLong},
+                {h(2), hint_header(m, 2, 0), rule::kHintNoRoom}};
           }),
       model_case(
           "the best answer's explanation of 18 lines",
@@ -335,11 +341,13 @@ std::vector<Case> question_count_cases() {
           },
           [](const Model& m) {
             int s = record_start(m, 3, 1);
-            return std::vector<Expect>{{q(3), s, rule::kBestTooLong},
-                                       {q(3), s, rule::kSkippedTooLong},
-                                       {q(3), s, rule::kPairTooLong},
-                                       {q(3), s, rule::kPairTooLong},
-                                       {q(3), s, rule::kPairTooLong}};
+            return std::vector<Expect>{
+                {q(3), s, rule::kBestTooLong},
+                {q(3), s, rule::kSkippedTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {h(3), hint_header(m, 3, 1), rule::kHintNoRoom}};
           }),
       model_case(
           "best 16 lines: too long when skipped",
@@ -354,15 +362,18 @@ std::vector<Case> question_count_cases() {
           },
           [](const Model& m) {
             int s = record_start(m, 3, 1);
-            return std::vector<Expect>{{q(3), s, rule::kSkippedTooLong},
-                                       {q(3), s, rule::kPairTooLong},
-                                       {q(3), s, rule::kPairTooLong},
-                                       {q(3), s, rule::kPairTooLong}};
+            return std::vector<Expect>{
+                {q(3), s, rule::kSkippedTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {q(3), s, rule::kPairTooLong},
+                {h(3), hint_header(m, 3, 1), rule::kHintNoRoom}};
           }),
       model_case(
           "best 15 lines and one other of 2",
           [](Model& m) {
-            Record& r = rec(m, 3, 1);
+            // Question 27: a hint of one line, which fits beside 15.
+            Record& r = rec(m, 3, 6);
             set_explanation(r, r.best - 1, 15);
             for (int c = 0; c < 4; ++c) {
               if (c != r.best - 1) {
@@ -371,11 +382,11 @@ std::vector<Case> question_count_cases() {
               }
             }
           },
-          at_record(3, 1, rule::kPairTooLong)),
+          at_record(3, 6, rule::kPairTooLong)),
       model_case(
           "best 15 lines and others of 1 fit",
           [](Model& m) {
-            Record& r = rec(m, 3, 1);
+            Record& r = rec(m, 3, 6);
             set_explanation(r, r.best - 1, 15);
             for (int c = 0; c < 4; ++c) {
               if (c != r.best - 1) {
@@ -387,7 +398,8 @@ std::vector<Case> question_count_cases() {
       model_case(
           "explanations of 20 lines fit the tutorial's window",
           [](Model& m) {
-            Record& r = rec(m, 3, 1);
+            // Question 27: a hint of one line, which fits beside them.
+            Record& r = rec(m, 3, 6);
             set_explanation(r, r.best - 1, 1);
             for (int c = 0; c < 4; ++c) {
               if (c != r.best - 1) {
@@ -715,9 +727,6 @@ std::vector<Case> cue_cases() {
   };
 }
 
-std::string h(int k) {
-  return "zebr0" + std::to_string(k) + ".hnt";
-}
 std::vector<std::string>::iterator hint_at(Model& m, int k, int line) {
   return m.hints[k].begin() + (line - 1);
 }
@@ -784,6 +793,18 @@ std::vector<Case> hint_cases() {
                              m.hints[4].end());
           },
           one(h(4), 0, rule::kHintNoBlock)),
+      model_case(
+          "a hint with no room beside its longest explanation",
+          [](Model& m) {
+            // Question 22's hint has two lines; 2 + 15 is over 16.
+            Record& r = rec(m, 3, 1);
+            set_explanation(r, r.best - 1, 1);
+            set_explanation(r, r.best % 4, 15);
+          },
+          [](const Model& m) {
+            return std::vector<Expect>{
+                {h(3), hint_header(m, 3, 1), rule::kHintNoRoom}};
+          }),
       lines_case(
           "a hint line of 43 characters",
           [](Lines& l, const Model& m) {

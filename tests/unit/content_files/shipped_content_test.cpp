@@ -63,4 +63,25 @@ TEST_F(ShippedContent, EveryHelpFileHasThePagesItsProgramShows) {
   }
 }
 
+// Tutorial Mode's introduction tells right from wrong by what every
+// terminal shows, the titles of the explanation boxes, not by colours that
+// a terminal without them shows only as bold.
+TEST_F(ShippedContent, TheTutorialIntroductionNamesTheBoxesNotTheirColours) {
+  dir.copy_data("zeb_rt.hlp");
+  HelpBuffer buffer(kHelpLines);
+  HELP_FILE(buffer, "zeb_rt.hlp");
+  std::string page;
+  for (int i = help_page_first(buffer, 0); i <= help_page_last(buffer, 0);
+       ++i) {
+    page += buffer.line(i);
+  }
+  // The titles as the tutorial writes them, without their blanks.
+  for (const char* title : {"BEST ANSWER", "INCORRECT CHOICE"}) {
+    EXPECT_NE(page.find(title), std::string::npos) << title;
+  }
+  for (const char* colour : {"green", "red", "yellow", "colour", "color"}) {
+    EXPECT_EQ(page.find(colour), std::string::npos) << colour;
+  }
+}
+
 }  // namespace

@@ -352,6 +352,28 @@ TEST_F(Driver, AShortLastFileEndsTheTestAtItsLastQuestion) {
   EXPECT_EQ(question_on_screen(), 35);
 }
 
+TEST_F(Driver, ASearchOverAShortTestFindsNoMatchesAtItsLastQuestion) {
+  // Questions 1 to 35; INCORRECT with every answer right, CORRECT with
+  // every answer wrong.
+  const std::string right = all_correct();
+  std::string wrong_codes = right;
+  for (int n = 1; n <= 35; ++n) {
+    wrong_codes[static_cast<size_t>(n - 1)] = static_cast<char>('0' + wrong(n));
+  }
+  model.questions[4].records.resize(5);
+  edit_lines = [](content_fixture::Lines& lines) {
+    content_fixture::set_field(lines["zebr04.dat"][0], 16, "  0");
+  };
+  for (int mode : {keys::kF5, keys::kF3}) {
+    script.clear();
+    answers = mode == keys::kF5 ? right : wrong_codes;
+    begin(mode, keys::kF1);
+    run_until_waiting();
+    EXPECT_EQ(trimmed(option_row(11)), kNoMatches) << mode;
+    EXPECT_EQ(windows[9].shown, 0) << mode;
+  }
+}
+
 TEST_F(Driver, AFileOfFewerThanTenQuestionsBeforeTheLastIsBroken) {
   answers = all_correct();
   // The header length of question 5 of the second file is 0: the starts of

@@ -97,13 +97,22 @@ TEST_F(Driver, FinishingQuestionFortyWaitsForEscOnlyThenWritesStatus8) {
   EXPECT_EQ(scores().status, "8");
 }
 
-TEST_F(Driver, AShortFourthFileEndsAfterItsLastQuestion) {
-  // Questions 31 to 36: the start table's entry 6 is 0.
-  model.questions[4].records.resize(6);
-  content_fixture::Lines lines = content_fixture::render_lines(model);
-  content_fixture::set_field(lines["zebr04.dat"][0], 3 * 6 + 1, "  0");
-  content_fixture::write_folder(dir.path(),
-                                content_fixture::render_bytes(lines, model));
+class ShortFourthFile : public TutorialTest {
+ protected:
+  // Questions 31 to 36: the start table's entry 6 is 0; L7 is not, so
+  // entry 7 points at lines the file does not have.
+  void SetUp() override {
+    TutorialTest::SetUp();
+    model.questions[4].records.resize(6);
+    content_fixture::Lines lines = content_fixture::render_lines(model);
+    content_fixture::set_field(lines["zebr04.dat"][0], 3 * 6 + 1, "  0");
+    content_fixture::set_field(lines["zebr04.dat"][0], 3 * 7 + 1, " 20");
+    content_fixture::write_folder(dir.path(),
+                                  content_fixture::render_bytes(lines, model));
+  }
+};
+
+TEST_F(ShortFourthFile, EndsAfterItsLastQuestionAsCompleted) {
   write_scores(score_file(std::string(35, '1')));
   start();
   answer_right(screen, 36);
@@ -114,7 +123,38 @@ TEST_F(Driver, AShortFourthFileEndsAfterItsLastQuestion) {
   screen.key(keys::kEsc);
   EXPECT_EQ(run(), EXIT_NORMAL);
   EXPECT_EQ(scores().answers, std::string(35, '1') + "4" + "0000");
-  EXPECT_EQ(scores().status, "5");  // question 40 has no code
+  // Its last question counts as question 40 does.
+  EXPECT_EQ(scores().status, "8");
+}
+
+TEST_F(ShortFourthFile, EscBeforeItsLastQuestionKeepsItInProgress) {
+  write_scores(score_file(std::string(34, '1')));
+  start();
+  answer_right(screen, 35);
+  screen.key(keys::kEsc);
+  EXPECT_EQ(run(), EXIT_NORMAL);
+  EXPECT_EQ(scores().status, "5");
+}
+
+TEST_F(ShortFourthFile, ALaterStartFindsNothingLeftToDo) {
+  // As the run above left it; and as a run that counted only question 40
+  // left it, "in progress", which is mended.
+  for (int status : {8, 5}) {
+    write_scores(score_file(std::string(36, '2'), status));
+    const std::string before = scores_text();
+    run_until_waiting();
+    EXPECT_EQ(screen.text_at(kTableRow + 8, kTableCol + 17, 16),
+              "-TEST COMPLETED-")
+        << status;
+    screen.key(keys::kSpace);
+    EXPECT_EQ(run(), EXIT_NORMAL) << status;
+    EXPECT_EQ(screen.out.find("ERROR"), std::string::npos) << screen.out;
+    EXPECT_EQ(scores().status, "8") << status;
+    EXPECT_EQ(scores().answers, std::string(36, '2') + "0000") << status;
+    if (status == 8) {
+      EXPECT_EQ(scores_text(), before);
+    }
+  }
 }
 
 struct EscCase {
@@ -138,10 +178,59 @@ TEST_P(EscOnAQuestion, WritesAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     EscOnAQuestion,
-    ::testing::Values(EscCase{"InProgress", "", "5"},
+    ::testing::Values(EscCase{"InProgress", "1", "5"},
                       EscCase{"FortyAnsweredInTheTest",
                               std::string(10, '1') + std::string(29, '0') + "3",
                               "8"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A look into the mode that stores no answer takes nothing away: the file
+// stays as it was, whatever status it holds.
+struct NoAnswerEnd {
+  const char* what;
+  int status;
+  void (*end)(platform::MemoryBackend&);
+  int exit_code;
+};
+
+class EndWithoutAnAnswer : public TutorialTest,
+                           public ::testing::WithParamInterface<NoAnswerEnd> {};
+
+TEST_P(EndWithoutAnAnswer, WritesNothing) {
+  const NoAnswerEnd& c = GetParam();
+  write_scores(score_file("", c.status));
+  if (c.exit_code == EXIT_FATAL) {
+    std::remove("zebr01.p1");
+  }
+  const std::string before = scores_text();
+  const ino_t inode = score_inode();
+  c.end(start());
+  EXPECT_EQ(run(), c.exit_code);
+  EXPECT_EQ(scores_text(), before);
+  EXPECT_EQ(score_inode(), inode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table,
+    EndWithoutAnAnswer,
+    ::testing::Values(
+        NoAnswerEnd{"EscAtQuestion1", 0,
+                    [](platform::MemoryBackend& s) { s.key(keys::kEsc); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"EscAfterHelpAndTheTable", 0,
+                    [](platform::MemoryBackend& s) {
+                      s.scan(keys::kF1).key(keys::kSpace).scan(keys::kF8);
+                      s.key(keys::kSpace).key(keys::kEsc);
+                    },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"EscWithTheTestNotStarted", 1,
+                    [](platform::MemoryBackend& s) { s.key(keys::kEsc); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"HangUpAtQuestion1", 0,
+                    [](platform::MemoryBackend& s) { s.signal(SIGHUP); },
+                    EXIT_NORMAL},
+        NoAnswerEnd{"AFileFailingAtQuestion1", 0,
+                    [](platform::MemoryBackend&) {}, EXIT_FATAL}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct SignalCase {
