@@ -190,7 +190,8 @@ Folder FolderOpener::open_in(const Folder& parent,
   folder.path_ = dir == AT_FDCWD ? name : parent.path_of(name);
   struct stat entry;
   if (::fstatat(dir, entry_name, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) {
+    // Missing, or a file on the way: mkdir names the reason.
+    if (errno != ENOENT && (errno != ENOTDIR || make == Make::kNo)) {
       why = because("cannot be looked at", errno);
       return folder;
     }
