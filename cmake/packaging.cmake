@@ -47,9 +47,9 @@ zeb_report, as a table, CSV or JSON.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The shared libraries of the programs and of both modules, libcups2 (the
-# printer module) and libchafa0 (the pixel logo module) among them.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Depends and Recommends, computed from the staged files by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_dependencies.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

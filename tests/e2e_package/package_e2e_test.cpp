@@ -88,14 +88,26 @@ TEST_F(PackageTest, HoldsTheCommandsProgramsContentAndPages) {
                   std::string::npos)
       << list.output;
 
-  Ran fields = run("dpkg-deb -f '" + deb + "' Version Depends");
+  Ran fields = run("dpkg-deb -f '" + deb + "' Version Depends Recommends");
   ASSERT_EQ(fields.status, 0) << fields.output;
   EXPECT_NE(fields.output.find(std::string("Version: ") + ZEB_VERSION + "\n"),
             std::string::npos)
       << fields.output;
-  // Computed from the programs and both modules.
-  for (const char* library : {"libc6", "libtinfo6", "libcups2", "libchafa0"}) {
-    EXPECT_NE(fields.output.find(library), std::string::npos) << library;
+  // Computed: what the programs need is required, what only the printer
+  // and pixel-logo modules need is recommended.
+  const size_t depends = fields.output.find("Depends: ");
+  const size_t recommends = fields.output.find("Recommends: ");
+  ASSERT_NE(depends, std::string::npos) << fields.output;
+  ASSERT_NE(recommends, std::string::npos) << fields.output;
+  const std::string required =
+      fields.output.substr(depends, recommends - depends);
+  const std::string recommended = fields.output.substr(recommends);
+  for (const char* library : {"libc6", "libtinfo6"}) {
+    EXPECT_NE(required.find(library), std::string::npos) << library;
+  }
+  for (const char* library : {"libcups2", "libchafa0"}) {
+    EXPECT_EQ(required.find(library), std::string::npos) << library;
+    EXPECT_NE(recommended.find(library), std::string::npos) << library;
   }
 }
 
