@@ -2,6 +2,8 @@
 // with the content of the source tree.
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <string>
 
@@ -62,6 +64,36 @@ TEST(LauncherE2e, EscAtTheTitleScreenIsSuccessToo) {
   EXPECT_EQ(pty.wait_exit(), 0) << pty.dump();
   EXPECT_TRUE(home.exists("named/sr_zeb.dat"));
   EXPECT_FALSE(home.exists(".local"));
+}
+
+TEST(LauncherE2e, SeveralTestsStartTheMenuOfTestOneInItsOwnFolder) {
+  TempDir home;
+  const std::string root = home.path() + "/content";
+  for (const char* test : {"/test1", "/test2"}) {
+    fs::create_directories(root + test);
+    fs::copy(kContent, root + test, fs::copy_options::recursive);
+  }
+  const std::string folder = home.path() + "/kim";
+  {
+    e2e::Pty pty({kLauncher, "--content", root, folder},
+                 fresh_home(home.path()));
+    EXPECT_EQ(open_menu_and_leave(pty), 0) << pty.dump();
+  }
+  EXPECT_TRUE(fs::exists(folder + "/test1/sr_zeb.dat"));
+  EXPECT_TRUE(fs::exists(folder + "/test2/zebr04.p1"));
+  EXPECT_FALSE(fs::exists(folder + "/sr_zeb.dat"));
+}
+
+TEST(LauncherE2e, ATerminationSentToTheLauncherEndsTheMenuToo) {
+  TempDir home;
+  e2e::Pty pty({kLauncher, "--content", kContent}, fresh_home(home.path()));
+  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
+      << pty.dump();
+  pty.kill(SIGTERM);
+  int code = pty.wait_exit();
+  EXPECT_NE(code, -1) << "the launcher did not end";
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(pty.settings_now(), pty.settings_before());
 }
 
 TEST(LauncherE2e, AFolderThatCannotBeMadeIsOneLineAndExitOneBeforeAnyScreen) {
