@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the programs, prepares a student folder and
-# starts the menu in it. The folder (default ./student) keeps the student's
+# starts the menu in it, as the installed zeb-reading does, with the content
+# of this source tree. The folder (default ./student) keeps the student's
 # score file: a later run refreshes the content files but never overwrites
-# sr_zeb.dat. Exits 0 when the student leaves with Esc; otherwise with the
-# program's own exit code.
+# sr_zeb.dat. Exits 0 when the student leaves with Esc, 1 when the folder
+# cannot be prepared; otherwise with the program's own exit code.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-"$top/student"}
@@ -26,22 +27,7 @@ if changed; then
   "$top/scripts/build.sh" --quiet programs
   mv "$stamp.new" "$stamp"
 fi
-mkdir -p "$folder"
-# Only the content files that differ are copied, so that a folder a teacher
-# prepared, which the student may not add to, still starts.
-for f in "$top"/data/test1/*; do
-  name=$(basename "$f")
-  [ "$name" = sr_zeb.dat ] && continue
-  cmp -s "$f" "$folder/$name" || cp "$f" "$folder/"
-done
-[ -e "$folder/sr_zeb.dat" ] || cp "$top/data/test1/sr_zeb.dat" "$folder/"
-cd "$folder"
-program="$top/build/bin/menu"
-[ -x "$program" ] || program="$top/build/bin/zr_set"
-status=0
-"$program" || status=$?
-# Esc at the menu (-99) or at its title screen (-88) is a normal quit.
-case $status in
-  157 | 168) exit 0 ;;
-  *) exit "$status" ;;
-esac
+# The launcher the package installs prepares the folder (the content of
+# every test refreshed where it changed, the score file never overwritten)
+# and starts the chooser or the menu; Esc there is exit 0.
+exec "$top/build/bin/zeb-reading" --content "$top/data" "$folder"

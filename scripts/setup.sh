@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing need, when missing.
+# Installs the Debian 12 packages that building, packaging and testing need,
+# when missing.
 # With --bench, also what the benchmark compares with (dialog).
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libchafa-dev libglib2.0-dev
   clang libclang-rt-14-dev
+  dpkg-dev lintian man-db groff-base
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(dialog)

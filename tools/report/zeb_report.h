@@ -4,9 +4,11 @@
 
 #include <ostream>
 
+#include "zeb_version.h"
+
 namespace report {
 
-constexpr const char* kVersion = "zeb_report 1.0";
+constexpr const char* kVersion = "zeb_report " ZEB_VERSION;
 
 enum ReportExit {
   kAllRead = 0,
