@@ -1,5 +1,5 @@
 // The zeb-reading launcher of the build tree, as scripts/run.sh starts it,
-// with the content of the source tree.
+// with the content of the source tree: the test chooser, then a test's menu.
 #include <sys/stat.h>
 
 #include <csignal>
@@ -23,7 +23,7 @@ using testing_support::TempDir;
 const std::string kLauncher = e2e::bin_dir() + "/zeb-reading";
 const std::string kContent = ZEB_DATA_DIR;
 
-TEST(LauncherE2e, MakesTheDefaultFolderStartsTheMenuAndEscIsSuccess) {
+TEST(LauncherE2e, MakesTheDefaultFolderStartsTheChooserAndEscIsSuccess) {
   TempDir home;
   {
     e2e::Pty pty({kLauncher, "--content", kContent}, fresh_home(home.path()));
@@ -42,13 +42,12 @@ TEST(LauncherE2e, MakesTheDefaultFolderStartsTheMenuAndEscIsSuccess) {
   std::string kept = home.read(".local/share/zeb-reading/sr_zeb.dat");
   {
     e2e::Pty pty({kLauncher, "--content", kContent}, fresh_home(home.path()));
-    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-        << pty.dump();
+    ASSERT_TRUE(choose_test(pty, 1));
     pty.type(" ");
     EXPECT_TRUE(pty.wait_for_text("STUDENT: Kim Lee")) << pty.dump();
     EXPECT_TRUE(pty.contains("Test Mode completed")) << pty.dump();
     pty.press(e2e::Key::kEsc);
-    EXPECT_EQ(pty.wait_exit(), 0) << pty.dump();
+    EXPECT_EQ(leave_chooser(pty), 0) << pty.dump();
   }
   EXPECT_EQ(home.read(".local/share/zeb-reading/sr_zeb.dat"), kept);
 }
@@ -58,15 +57,14 @@ TEST(LauncherE2e, EscAtTheTitleScreenIsSuccessToo) {
   e2e::PtyOptions options = fresh_home(home.path());
   options.env.push_back("ZEB_READING_DIR=" + home.path() + "/named");
   e2e::Pty pty({kLauncher, "--content", kContent}, options);
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-      << pty.dump();
+  ASSERT_TRUE(choose_test(pty, 1));
   pty.press(e2e::Key::kEsc);
-  EXPECT_EQ(pty.wait_exit(), 0) << pty.dump();
+  EXPECT_EQ(leave_chooser(pty), 0) << pty.dump();
   EXPECT_TRUE(home.exists("named/sr_zeb.dat"));
   EXPECT_FALSE(home.exists(".local"));
 }
 
-TEST(LauncherE2e, SeveralTestsStartTheMenuOfTestOneInItsOwnFolder) {
+TEST(LauncherE2e, SeveralTestsEachGetTheirOwnFolder) {
   TempDir home;
   const std::string root = home.path() + "/content";
   for (const char* test : {"/test1", "/test2"}) {
@@ -87,8 +85,7 @@ TEST(LauncherE2e, SeveralTestsStartTheMenuOfTestOneInItsOwnFolder) {
 TEST(LauncherE2e, ATerminationSentToTheLauncherEndsTheMenuToo) {
   TempDir home;
   e2e::Pty pty({kLauncher, "--content", kContent}, fresh_home(home.path()));
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-      << pty.dump();
+  ASSERT_TRUE(choose_test(pty, 1));
   pty.kill(SIGTERM);
   int code = pty.wait_exit();
   EXPECT_NE(code, -1) << "the launcher did not end";

@@ -72,6 +72,7 @@ TEST_F(PackageTest, HoldsTheCommandsProgramsContentAndPages) {
         "./usr/bin/zeb_report -> "
         "../libexec/zeb-reading/zeb_report",
         "./usr/libexec/zeb-reading/menu", "./usr/libexec/zeb-reading/zr_set",
+        "./usr/libexec/zeb-reading/zr_pick",
         "./usr/libexec/zeb-reading/zeb_printer.so",
         "./usr/libexec/zeb-reading/zeb_picture.so",
         "./usr/share/man/man1/zeb-reading.1.gz",
@@ -81,12 +82,14 @@ TEST_F(PackageTest, HoldsTheCommandsProgramsContentAndPages) {
         "./usr/share/doc/zeb-reading/changelog.gz"}) {
     EXPECT_NE(list.output.find(path), std::string::npos) << path;
   }
-  // The content of test 1, flat today or in its own folder.
-  EXPECT_TRUE(list.output.find("./usr/share/zeb-reading/zr_zeb.dat") !=
-                  std::string::npos ||
-              list.output.find("./usr/share/zeb-reading/test1/zr_zeb.dat") !=
-                  std::string::npos)
-      << list.output;
+  // Every test's content in its own folder.
+  for (const char* test : {"test1", "test2"}) {
+    for (const char* file : {"zr_zeb.dat", "zr_test.dat", "zebr04.p1"}) {
+      const std::string path =
+          std::string("./usr/share/zeb-reading/") + test + "/" + file;
+      EXPECT_NE(list.output.find(path), std::string::npos) << path;
+    }
+  }
 
   Ran fields = run("dpkg-deb -f '" + deb + "' Version Depends Recommends");
   ASSERT_EQ(fields.status, 0) << fields.output;
@@ -131,19 +134,21 @@ TEST_F(UnpackedTest, LauncherMakesTheFolderAndKeepsTheScoreFile) {
     e2e::Pty pty({launcher}, fresh_home(home.path()));
     EXPECT_EQ(open_menu_and_leave(pty), 0) << pty.dump();
   }
-  const std::string score = default_folder(home.path()) + "/sr_zeb.dat";
+  // The package holds several tests: each has its own folder.
+  const std::string score = default_folder(home.path()) + "/test1/sr_zeb.dat";
   ASSERT_TRUE(fs::exists(score));
-  home.write(".local/share/zeb-reading/sr_zeb.dat",
+  EXPECT_TRUE(fs::exists(default_folder(home.path()) + "/test2/sr_zeb.dat"));
+  home.write(".local/share/zeb-reading/test1/sr_zeb.dat",
              "Ana Ruiz\r\n0900\r\n0900\r\n1\r\n99\r\n"
              "1234000000000000000000000000000000000000");
-  std::string kept = home.read(".local/share/zeb-reading/sr_zeb.dat");
+  std::string kept = home.read(".local/share/zeb-reading/test1/sr_zeb.dat");
   {
     e2e::Pty pty({launcher}, fresh_home(home.path()));
     std::string menu;
     EXPECT_EQ(open_menu_and_leave(pty, &menu), 0) << pty.dump();
     EXPECT_NE(menu.find("STUDENT: Ana Ruiz"), std::string::npos) << menu;
   }
-  EXPECT_EQ(home.read(".local/share/zeb-reading/sr_zeb.dat"), kept);
+  EXPECT_EQ(home.read(".local/share/zeb-reading/test1/sr_zeb.dat"), kept);
 }
 
 TEST_F(UnpackedTest, CommandsTellTheirVersion) {
@@ -187,7 +192,8 @@ TEST_F(PackageTest, InstallsWithAptForEveryUserAndIsRemovedAgain) {
     TempDir home;
     e2e::Pty pty({"/usr/bin/zeb-reading"}, fresh_home(home.path()));
     EXPECT_EQ(open_menu_and_leave(pty), 0) << pty.dump();
-    EXPECT_TRUE(fs::exists(default_folder(home.path()) + "/sr_zeb.dat"));
+    EXPECT_TRUE(
+        fs::exists(default_folder(home.path()) + "/test1/sr_zeb.dat"));
     Ran version = run("/usr/bin/zeb_report --version");
     EXPECT_EQ(version.output, std::string("zeb_report ") + ZEB_VERSION + "\n");
     Ran page = run("man -w zeb-reading.5");
