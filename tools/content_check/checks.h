@@ -20,6 +20,9 @@ struct QuestionFacts {
   // The best answer is longer than each other choice: a cue that lets a
   // student guess without reading.
   bool best_longest[kQuestions] = {};
+  // The four choices as the question screen shows them, letters left on;
+  // empty where the record's rows could not be followed.
+  std::string choices[kQuestions][4];
 };
 
 // A help file and the window its program shows it in.
@@ -55,6 +58,13 @@ void check_help(const std::string& folder,
 void check_key(const std::string& folder,
                const QuestionFacts& facts,
                FaultList& faults);
+// The student who picks, in each question, the choice with the most content
+// words that its passage also holds: how often that is the best answer.
+void check_word_match(const std::string& folder,
+                      const QuestionFacts& facts,
+                      FaultList& faults);
+// zr_skill.dat: each question's reporting category and skill, and the mix.
+void check_skills(const std::string& folder, FaultList& faults);
 void check_score_file(const std::string& folder, FaultList& faults);
 void check_logo(const std::string& folder, FaultList& faults);
 
