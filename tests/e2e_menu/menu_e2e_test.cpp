@@ -131,7 +131,12 @@ TEST_F(MenuE2e, AShortFourthPassageCompletesTutorialMode) {
   ASSERT_TRUE(pty.wait_for_text("[Tutorial Mode]")) << pty.dump();
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("QUESTION:  35")) << pty.dump();
-  pty.type("b");  // its best answer
+  // Its best answer, as the shipped answer key gives it.
+  dir.copy_data("zr_zeb.dat");
+  const std::string key = dir.read("zr_zeb.dat");
+  const size_t codes = key.find('\n') + 1;
+  ASSERT_LT(codes + 34, key.size());
+  pty.type(std::string(1, "abcd"[key[codes + 34] - '1']));
   ASSERT_TRUE(pty.wait_for_text("BEST ANSWER")) << pty.dump();
   pty.type(" ");
   ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.dump();

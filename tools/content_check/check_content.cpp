@@ -14,6 +14,8 @@ std::vector<Fault> check_content(const std::string& folder) {
     check_help(folder, kHelpLimits[h], faults);
   }
   check_key(folder, facts, faults);
+  check_word_match(folder, facts, faults);
+  check_skills(folder, faults);
   check_score_file(folder, faults);
   check_logo(folder, faults);
   return faults.all();

@@ -253,6 +253,9 @@ class FileCheck {
       stem += file_.line(start + 1 + row) + " ";
     }
     check_cues(file_.name, start, stem, text, best, faults_);
+    for (int k = 0; k < 4; ++k) {
+      facts_.choices[10 * (passage_ - 1) + j][k] = text[k];
+    }
     bool longest = true;
     for (int k = 0; k < 4; ++k) {
       if (k != best - 1 && length[k] >= length[best - 1]) {

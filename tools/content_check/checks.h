@@ -22,6 +22,9 @@ struct QuestionFacts {
   bool best_longest[kQuestions] = {};
   // The lines of the question's longest explanation.
   int longest_explanation[kQuestions] = {};
+  // The four choices as the question screen shows them, letters left on;
+  // empty where the record's rows could not be followed.
+  std::string choices[kQuestions][4];
 };
 
 // A help file and the window its program shows it in.
@@ -61,6 +64,13 @@ void check_help(const std::string& folder,
 void check_key(const std::string& folder,
                const QuestionFacts& facts,
                FaultList& faults);
+// The student who picks, in each question, the choice with the most content
+// words that its passage also holds: how often that is the best answer.
+void check_word_match(const std::string& folder,
+                      const QuestionFacts& facts,
+                      FaultList& faults);
+// zr_skill.dat: each question's reporting category and skill, and the mix.
+void check_skills(const std::string& folder, FaultList& faults);
 void check_score_file(const std::string& folder, FaultList& faults);
 void check_logo(const std::string& folder, FaultList& faults);
 

@@ -112,6 +112,37 @@ constexpr const char* kLengthCue =
 constexpr const char* kKeySpread =
     "best answers not spread over the four choices (7 to 13 each)";
 
+// The word-matching strategy: the choice with the most content words found
+// in the passage, ties counted as misses.
+constexpr const char* kWordMatch =
+    "the choice with the most words found in the passage is the best answer "
+    "in more than 12 of the 40 questions";
+constexpr const char* kWordMatchPassage =
+    "the choice with the most words found in the passage is the best answer "
+    "in more than 4 of its questions";
+
+// zr_skill.dat.
+constexpr const char* kSkillLines = "skill file not a title and 40 lines";
+constexpr const char* kSkillFormat =
+    "skill line not a 2-column number, a category digit and a tag word";
+constexpr const char* kSkillOrder = "skill line's question number out of order";
+constexpr const char* kSkillTag = "tag word unknown";
+constexpr const char* kSkillCategory = "tag word not in its category";
+constexpr const char* kSkillCategoryCount =
+    "category count outside its range (1: 22 to 24, 2: 10 to 12, 3: 5 to 7)";
+constexpr const char* kSkillDetail = "more than 12 detail items";
+constexpr const char* kSkillMainIdea = "passage without a main-idea item";
+constexpr const char* kSkillInference =
+    "passage with fewer than two inference items";
+constexpr const char* kSkillVocabulary = "passage without a vocabulary item";
+constexpr const char* kSkillStructure =
+    "passage without a function or structure item";
+constexpr const char* kSkillFiction =
+    "fiction passage with fewer than two character or point-of-view items";
+constexpr const char* kSkillTone = "passage without a tone item";
+constexpr const char* kSkillIntegration =
+    "category 3 items in fewer than three passages";
+
 // sr_zeb.dat.
 constexpr const char* kScoreLines = "score file not six lines";
 constexpr const char* kScoreName = "name not 1 to 22 characters";

@@ -727,6 +727,148 @@ std::vector<Case> cue_cases() {
   };
 }
 
+// Passage words in the best answer of each listed record, and, with `tie`,
+// in another choice too; `level`, other words of the same length there
+// instead, so that the best answer is not the longest choice.
+ModelEdit passage_words(std::vector<std::pair<int, int>> records,
+                        bool tie,
+                        bool level) {
+  return [=](Model& m) {
+    for (auto [k, j] : records) {
+      Record& r = rec(m, k, j);
+      add_to_choice(r, r.best - 1, " Fixtures passages.");
+      if (tie || level) {
+        add_to_choice(r, r.best % 4,
+                      tie ? " Passages fixture." : " Xylophones quartz.");
+      }
+    }
+  };
+}
+
+std::vector<std::pair<int, int>> records_of(std::vector<int> passages,
+                                            int first,
+                                            int last) {
+  std::vector<std::pair<int, int>> out;
+  for (int k : passages) {
+    for (int j = first; j <= last; ++j) {
+      out.push_back({k, j});
+    }
+  }
+  return out;
+}
+
+std::vector<Case> word_match_cases() {
+  // Questions 1 and 21 have it already: their best answers hold the
+  // passages' "word".
+  auto twelve = records_of({1, 3}, 1, 3);
+  for (auto r : records_of({2}, 1, 4)) {
+    twelve.push_back(r);
+  }
+  auto thirteen = twelve;
+  thirteen.push_back({4, 1});
+  return {
+      model_case("passage words, endings off, in 5 best answers of a passage",
+                 passage_words(records_of({2}, 0, 4), false, false),
+                 one(q(2), 0, rule::kWordMatchPassage)),
+      model_case("passage words in 4 best answers of a passage",
+                 passage_words(records_of({2}, 0, 3), false, false), none()),
+      model_case("passage words tied with another choice in 5 questions",
+                 passage_words(records_of({2}, 0, 4), true, false), none()),
+      model_case("passage words in 13 best answers, 4 or fewer per passage",
+                 passage_words(thirteen, false, true),
+                 one("zr_zeb.dat", 2, rule::kWordMatch)),
+      model_case("passage words in 12 best answers",
+                 passage_words(twelve, false, true), none()),
+  };
+}
+
+std::string skill_file() {
+  return "zr_skill.dat";
+}
+// Sets the tags of the listed questions, each line written as it should be.
+ModelEdit retag(std::vector<std::pair<int, std::string>> tags) {
+  return [=](Model& m) {
+    for (const auto& [question, tag] : tags) {
+      m.skill_tags[static_cast<size_t>(question - 1)] = tag;
+    }
+  };
+}
+// Rewrites question q's skill line as it stands in the file.
+LinesEdit skill_text(int question, std::string text) {
+  return
+      [=](Lines& l, const Model&) { at(l, skill_file(), question + 1) = text; };
+}
+
+std::vector<Case> skill_cases() {
+  return {
+      bytes_case(
+          "no skill file", [](Bytes& b) { b.erase("zr_skill.dat"); },
+          one(skill_file(), 0, rule::kMissing)),
+      lines_case(
+          "39 question lines",
+          [](Lines& l, const Model&) { l[skill_file()].pop_back(); },
+          one(skill_file(), 0, rule::kSkillLines)),
+      lines_case("a number left-aligned", skill_text(6, "6  1 detail"),
+                 one(skill_file(), 7, rule::kSkillFormat)),
+      lines_case("a number with a leading zero", skill_text(6, "06 1 detail"),
+                 one(skill_file(), 7, rule::kSkillFormat)),
+      lines_case("a blank after the tag", skill_text(26, "26 1 detail "),
+                 one(skill_file(), 27, rule::kSkillFormat)),
+      lines_case("a category of 4", skill_text(26, "26 4 detail"),
+                 one(skill_file(), 27, rule::kSkillFormat)),
+      lines_case("a number out of order", skill_text(26, "27 1 detail"),
+                 one(skill_file(), 27, rule::kSkillOrder)),
+      lines_case("an unknown tag", skill_text(26, "26 1 details"),
+                 one(skill_file(), 27, rule::kSkillTag)),
+      lines_case("a tag under another category", skill_text(26, "26 2 detail"),
+                 one(skill_file(), 27, rule::kSkillCategory)),
+      model_case("13 items of category 2", retag({{26, "tone"}}),
+                 one(skill_file(), 0, rule::kSkillCategoryCount)),
+      model_case("4 items of category 3", retag({{10, "character"}}),
+                 one(skill_file(), 0, rule::kSkillCategoryCount)),
+      model_case("24 items of category 1", retag({{9, "detail"}}), none()),
+      model_case("a passage without a main-idea item", retag({{21, "detail"}}),
+                 one(skill_file(), 0, rule::kSkillMainIdea)),
+      model_case("a passage with one inference item", retag({{32, "detail"}}),
+                 one(skill_file(), 0, rule::kSkillInference)),
+      model_case("a passage without a vocabulary item", retag({{37, "tone"}}),
+                 one(skill_file(), 0, rule::kSkillVocabulary)),
+      model_case("a passage without a function or structure item",
+                 retag({{28, "vocabulary"}}),
+                 one(skill_file(), 0, rule::kSkillStructure)),
+      model_case("a structure item in place of the function item",
+                 retag({{38, "structure"}}), none()),
+      model_case("the fiction with one point-of-view item",
+                 retag({{4, "detail"}, {5, "detail"}}),
+                 one(skill_file(), 0, rule::kSkillFiction)),
+      model_case("a point-of-view item in place of a character item",
+                 retag({{5, "point-of-view"}, {9, "detail"}}), none()),
+      model_case("a passage without a tone item", retag({{39, "function"}}),
+                 one(skill_file(), 0, rule::kSkillTone)),
+      model_case("category 3 in two passages",
+                 retag({{40, "cause"},
+                        {10, "character"},
+                        {14, "argument"},
+                        {15, "synthesis"}}),
+                 one(skill_file(), 0, rule::kSkillIntegration)),
+      model_case("13 detail items",
+                 retag({{4, "detail"},
+                        {5, "detail"},
+                        {9, "detail"},
+                        {15, "detail"},
+                        {24, "detail"},
+                        {36, "detail"},
+                        {8, "detail"}}),
+                 [](const Model&) {
+                   return std::vector<Expect>{
+                       {skill_file(), 0, rule::kSkillCategoryCount},
+                       {skill_file(), 0, rule::kSkillDetail},
+                       {skill_file(), 0, rule::kSkillFiction},
+                       {skill_file(), 0, rule::kSkillStructure}};
+                 }),
+  };
+}
+
 std::vector<std::string>::iterator hint_at(Model& m, int k, int line) {
   return m.hints[k].begin() + (line - 1);
 }
@@ -841,10 +983,10 @@ std::vector<Case> hint_cases() {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (auto group :
-       {generic_cases(), passage_cases(), question_layout_cases(),
-        question_count_cases(), question_field_cases(), cue_cases(),
-        hint_cases(), help_cases(), key_and_score_cases()}) {
+  for (auto group : {generic_cases(), passage_cases(), question_layout_cases(),
+                     question_count_cases(), question_field_cases(),
+                     cue_cases(), word_match_cases(), hint_cases(),
+                     help_cases(), key_and_score_cases(), skill_cases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;

@@ -123,7 +123,42 @@ std::vector<std::string> help_lines(const std::string& name,
   return lines;
 }
 
+// Each passage has the skills that the mix asks of it, with 23, 12 and 5
+// items in the three categories and 6 detail items.
+const std::vector<std::string> kSkillTags[5] = {
+    {},
+    {"main-idea", "inference", "inference", "character", "character", "detail",
+     "vocabulary", "function", "point-of-view", "synthesis"},
+    {"main-idea", "inference", "inference", "detail", "comparison",
+     "vocabulary", "function", "tone", "argument", "synthesis"},
+    {"main-idea", "inference", "inference", "cause", "detail", "detail",
+     "vocabulary", "structure", "tone", "argument"},
+    {"main-idea", "inference", "inference", "detail", "detail", "cause",
+     "vocabulary", "function", "tone", "argument"},
+};
+
 }  // namespace
+
+int skill_category(const std::string& tag) {
+  for (const char* t : {"detail", "inference", "main-idea", "sequence", "cause",
+                        "comparison", "character"}) {
+    if (tag == t) {
+      return 1;
+    }
+  }
+  for (const char* t :
+       {"vocabulary", "function", "structure", "point-of-view", "tone"}) {
+    if (tag == t) {
+      return 2;
+    }
+  }
+  return tag == "argument" || tag == "synthesis" ? 3 : 0;
+}
+
+std::string skill_line(int question, const std::string& tag) {
+  return field(question).substr(1) + " " + std::to_string(skill_category(tag)) +
+         " " + tag;
+}
 
 std::string field(int value) {
   std::string n = std::to_string(value);
@@ -166,6 +201,8 @@ Model good_model() {
       key += std::to_string(m.questions[k].records.back().best);
       topics += std::to_string(k);
     }
+    m.skill_tags.insert(m.skill_tags.end(), kSkillTags[k].begin(),
+                        kSkillTags[k].end());
   }
   m.help["zeb_r.hlp"] = help_lines("zeb_r.hlp", 20, 72, 49, false);
   m.help["zeb_rt.hlp"] = help_lines("zeb_rt.hlp", 20, 72, 49, false);
@@ -190,6 +227,11 @@ Lines render_lines(const Model& model) {
     lines[name] = help;
   }
   lines["zr_zeb.dat"] = model.key;
+  std::vector<std::string> skills{"ZEB READING skills"};
+  for (size_t q = 0; q < model.skill_tags.size(); ++q) {
+    skills.push_back(skill_line(static_cast<int>(q) + 1, model.skill_tags[q]));
+  }
+  lines["zr_skill.dat"] = skills;
   return lines;
 }
 

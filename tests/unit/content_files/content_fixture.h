@@ -25,7 +25,10 @@ struct Model {
   std::vector<std::string> hints[5];    // 1 to 4: the hint file's lines
   std::map<std::string, std::vector<std::string>> help;
   std::vector<std::string> key;  // zr_zeb.dat's lines
-  std::string score;             // sr_zeb.dat's bytes
+  // zr_skill.dat: tag word of question q at skill_tags[q - 1]; rendered with
+  // its number and category.
+  std::vector<std::string> skill_tags;
+  std::string score;  // sr_zeb.dat's bytes
 };
 
 // File name to lines, without line ends (the score file is kept apart).
@@ -52,6 +55,11 @@ std::string page_table(const std::vector<int>& first,
                        const std::vector<int>& last);
 // Writes a value into the 3-column field at the 1-based column.
 void set_field(std::string& line, int column, const std::string& text);
+
+// The category of a tag word, 0 for an unknown one; the skill line of a
+// question with that tag (" 7 1 detail").
+int skill_category(const std::string& tag);
+std::string skill_line(int question, const std::string& tag);
 
 // A line of that many visible characters.
 std::string line_of(int visible);
