@@ -1,0 +1,97 @@
+// zeb_report on folders a student could make hostile: links that would
+// lead the tool elsewhere, names that a spreadsheet would run or a terminal
+// would obey, attempts kept twice, folders it may not read, paths too deep
+// for a line.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_dir.h"
+#include "tests/unit/report/class_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+using report_test::run_tool;
+using testing_support::TempDir;
+
+void student(const TempDir& dir,
+             const std::string& folder,
+             const std::string& name,
+             const std::string& answers) {
+  std::filesystem::create_directories(folder);
+  dir.write(folder + "/zr_zeb.dat", report_test::key_file());
+  dir.write(folder + "/sr_zeb.dat",
+            report_test::score_file(name, 4, 0, answers));
+}
+
+struct CsvCell {
+  const char* name;   // the student's name line
+  const char* shown;  // the CSV field, parsed back
+};
+
+void PrintTo(const CsvCell& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const CsvCell kCells[] = {
+    {"=1+1", "'=1+1"},
+    {"+41", "'+41"},
+    {"-2+3", "'-2+3"},
+    {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+    {"=HYPERLINK(\"x\",\"y\")", "'=HYPERLINK(\"x\",\"y\")"},
+    {"Ann = 1", "Ann = 1"},
+    {"O'Neil-Smith", "O'Neil-Smith"},
+    {"\tTabbed", "?Tabbed"},  // a control is shown as '?' before any check
+};
+
+class CsvFormulas : public ::testing::TestWithParam<CsvCell> {};
+
+TEST_P(CsvFormulas, NamesThatBeginAsAFormulaAreLedByAQuote) {
+  const CsvCell& c = GetParam();
+  TempDir dir;
+  student(dir, "s", c.name, report_test::all_right());
+  std::string out, err;
+  ASSERT_EQ(run_tool({"--format", "csv", "s"}, out, err), 0) << err;
+  auto records = report_test::parse_csv(out);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1][0], c.shown);
+  // JSON and the table carry the name as it stands.
+  ASSERT_EQ(run_tool({"--format", "json", "s"}, out, err), 0);
+  if (std::string(c.name).find('\t') == std::string::npos) {
+    EXPECT_EQ(json::parse(out)["attempts"][0]["name"], c.name);
+    ASSERT_EQ(run_tool({"s"}, out, err), 0);
+    EXPECT_EQ(out.rfind(c.name, 0), 0u) << out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvFormulas, ::testing::ValuesIn(kCells));
+
+TEST(CsvFormulas, FolderNamesAreLedByAQuoteAndNumbersStayNumbers) {
+  TempDir dir;
+  student(dir, "-x", "Ann", report_test::all_right());
+  student(dir, "bob", "Bob", report_test::right_from_to(1, 20, 'w'));
+  student(dir, "cy", "Cy", report_test::right_from_to(21, 40, 'w'));
+  std::string out, err;
+  ASSERT_EQ(run_tool({"--format", "csv", "./-x"}, out, err), 0) << err;
+  EXPECT_EQ(report_test::parse_csv(out)[1][1], "./-x");
+  ASSERT_EQ(run_tool({"--format", "csv", "--", "-x"}, out, err), 0) << err;
+  EXPECT_EQ(report_test::parse_csv(out)[1][1], "'-x");
+  // Questions 1 to 20: Bob right, Cy wrong; the discrimination of the top
+  // group (Bob) against the bottom (Cy) is 1, of 21 to 40 it is -1.
+  ASSERT_EQ(run_tool({"--items", "--format", "csv", "bob", "cy"}, out, err), 0);
+  auto records = report_test::parse_csv(out);
+  ASSERT_EQ(records.size(), 41u);
+  EXPECT_EQ(records[1][9], "1.0000");
+  EXPECT_EQ(records[40][9], "-1.0000");
+}
+
+}  // namespace
