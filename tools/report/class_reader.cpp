@@ -1,6 +1,7 @@
 #include "tools/report/class_reader.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -25,11 +26,19 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The names in a folder, sorted; hidden ones left out.
-std::vector<std::string> folder_entries(const std::string& folder) {
+// The names in a folder, sorted; hidden ones left out. A symbolic link is
+// never opened as the folder: a student's link must not lead the tool, run
+// by a teacher or root, into a folder the student may not read.
+std::vector<std::string> folder_entries(const std::string& folder,
+                                        bool follow = true) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
+                                      (follow ? 0 : O_NOFOLLOW));
+  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
   if (dir == nullptr) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
     return names;
   }
   while (const dirent* entry = ::readdir(dir)) {
@@ -136,6 +145,26 @@ bool read_attempt(const std::string& folder,
   return true;
 }
 
+// The folder's kept attempts, oldest first.
+void read_history(const std::string& folder, ClassRead& result) {
+  std::string history = join(folder, kHistory);
+  struct stat info;
+  if (::lstat(history.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    result.skipped.push_back({history, "a symbolic link, not followed"});
+    return;
+  }
+  for (const std::string& name : history_files(folder)) {
+    std::string file = std::string(kHistory) + "/" + name;
+    Attempt attempt;
+    std::string reason;
+    if (read_attempt(folder, file, result.key, attempt, reason)) {
+      result.attempts.push_back(std::move(attempt));
+    } else {
+      result.skipped.push_back({join(folder, file), reason});
+    }
+  }
+}
+
 }  // namespace
 
 std::string join(const std::string& folder, const std::string& name) {
@@ -148,7 +177,7 @@ std::string join(const std::string& folder, const std::string& name) {
 std::vector<std::string> history_files(const std::string& folder) {
   std::string path = join(folder, kHistory);
   std::vector<std::string> names;
-  for (const std::string& name : folder_entries(path)) {
+  for (const std::string& name : folder_entries(path, false)) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
       names.push_back(name);
     }
@@ -227,16 +256,7 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
 
     if (request.history) {
-      for (const std::string& name : history_files(folder)) {
-        Attempt attempt;
-        std::string reason;
-        std::string file = std::string(kHistory) + "/" + name;
-        if (read_attempt(folder, file, result.key, attempt, reason)) {
-          result.attempts.push_back(std::move(attempt));
-        } else {
-          result.skipped.push_back({join(folder, file), reason});
-        }
-      }
+      read_history(folder, result);
     }
     Attempt attempt;
     std::string reason;

@@ -33,6 +33,34 @@ void student(const TempDir& dir,
             report_test::score_file(name, 4, 0, answers));
 }
 
+TEST(HistoryLink, IsNeverFollowedAndIsNamedWithTheReason) {
+  TempDir dir;
+  student(dir, "ann", "Ann", report_test::all_right());
+  // Another user's kept attempts, which the link would show as Ann's.
+  std::filesystem::create_directories("elsewhere");
+  dir.write("elsewhere/2026-01-01T00-00-00.dat",
+            report_test::score_file("Secret", 4, 0,
+                                    report_test::right_from_to(1, 3, '9')));
+  std::filesystem::create_directory_symlink("../elsewhere", "ann/history");
+  std::string out, err;
+  EXPECT_EQ(run_tool({"--history", "--format", "json", "ann"}, out, err), 1);
+  EXPECT_EQ(err, "zeb_report: ann/history: a symbolic link, not followed\n");
+  json attempts = json::parse(out)["attempts"];
+  ASSERT_EQ(attempts.size(), 1u);
+  EXPECT_EQ(attempts[0]["file"], "sr_zeb.dat");
+  EXPECT_EQ(out.find("Secret"), std::string::npos);
+
+  // A real history folder beside it is still read.
+  student(dir, "bob", "Bob", report_test::all_right());
+  std::filesystem::create_directories("bob/history");
+  dir.write("bob/history/2026-01-01T00-00-00.dat",
+            report_test::score_file("Bob", 4, 9,
+                                    report_test::right_from_to(1, 3, '9')));
+  EXPECT_EQ(run_tool({"--history", "--format", "json", "bob"}, out, err), 0)
+      << err;
+  EXPECT_EQ(json::parse(out)["attempts"].size(), 2u);
+}
+
 struct CsvCell {
   const char* name;   // the student's name line
   const char* shown;  // the CSV field, parsed back
