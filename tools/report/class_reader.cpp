@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "windows/fatal.h"
 
@@ -145,7 +146,15 @@ bool read_attempt(const std::string& folder,
   return true;
 }
 
-// The folder's kept attempts, oldest first.
+// The file's bytes as the programs read them; empty when it cannot be read.
+std::string file_bytes(const std::string& path) {
+  std::string text;
+  return load_text_file(path.c_str(), text) == FileRead::kOk ? text : "";
+}
+
+// The folder's kept attempts, oldest first. A copy that holds the same
+// bytes as the current file or as an earlier copy is one attempt kept
+// twice (a clear that was cut short or refused), and counts once.
 void read_history(const std::string& folder, ClassRead& result) {
   std::string history = join(folder, kHistory);
   struct stat info;
@@ -153,8 +162,17 @@ void read_history(const std::string& folder, ClassRead& result) {
     result.skipped.push_back({history, "a symbolic link, not followed"});
     return;
   }
+  std::unordered_set<std::string> counted;
+  std::string current = file_bytes(join(folder, kScoreFileName));
+  if (!current.empty()) {
+    counted.insert(current);
+  }
   for (const std::string& name : history_files(folder)) {
     std::string file = std::string(kHistory) + "/" + name;
+    std::string bytes = file_bytes(join(folder, file));
+    if (!bytes.empty() && !counted.insert(bytes).second) {
+      continue;
+    }
     Attempt attempt;
     std::string reason;
     if (read_attempt(folder, file, result.key, attempt, reason)) {

@@ -122,4 +122,35 @@ TEST(CsvFormulas, FolderNamesAreLedByAQuoteAndNumbersStayNumbers) {
   EXPECT_EQ(records[40][9], "-1.0000");
 }
 
+// An interrupted clear left a copy of the attempt it did not clear: Ann's
+// 40 is her current file and a copy of it, Bob's 5 is his only one. The
+// class mean is 22.5, not the 28.3 of counting Ann's 40 twice.
+TEST(KeptTwice, ACopyOfTheCurrentFileOrOfAnotherCopyCountsOnce) {
+  TempDir dir;
+  student(dir, "class/ann", "Ann", report_test::all_right());
+  student(dir, "class/bob", "Bob", report_test::right_from_to(1, 5, '9'));
+  std::filesystem::create_directories("class/ann/history");
+  std::filesystem::copy_file("class/ann/sr_zeb.dat",
+                             "class/ann/history/2026-02-01T08-00-00.dat");
+  std::string out, err;
+  ASSERT_EQ(run_tool({"--history", "class"}, out, err), 0) << err;
+  EXPECT_NE(out.find("CLASS: 2 attempts with answers, mean per attempt\n"
+                     "  TOTAL              22.5 of 40"),
+            std::string::npos)
+      << out;
+
+  // Two copies of one older attempt and the current file: two attempts.
+  const std::string older = report_test::score_file(
+      "Bob", 4, 0, report_test::right_from_to(1, 2, '9'));
+  std::filesystem::create_directories("class/bob/history");
+  dir.write("class/bob/history/2026-01-01T08-00-00.dat", older);
+  dir.write("class/bob/history/2026-01-01T08-00-00-2.dat", older);
+  ASSERT_EQ(run_tool({"--history", "--format", "json", "class/bob"}, out, err),
+            0);
+  json attempts = json::parse(out)["attempts"];
+  ASSERT_EQ(attempts.size(), 2u);
+  EXPECT_EQ(attempts[0]["file"], "history/2026-01-01T08-00-00.dat");
+  EXPECT_EQ(attempts[1]["file"], "sr_zeb.dat");
+}
+
 }  // namespace
