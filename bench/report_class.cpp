@@ -1,9 +1,14 @@
 // Prints how long zeb_report takes over a generated class: student folders
 // with a score file and the key file each (and with --history one kept
-// attempt each), in a temporary folder that is removed afterwards. The goal
-// is under 2 s for 10,000 folders.
+// attempt each), in a temporary folder that is removed afterwards. The goals
+// are under 2 s for 10,000 folders and under 3 s for 100,000.
 //
-//   report_class [folders]   (default 10000)
+//   zeb_report_bench [FOLDERS] [--once] [--tool PATH]
+//
+// FOLDERS defaults to 10000. --once times the plain table and the history
+// table once each instead of every format best of 3 (for a large class, or
+// a slow build). --tool times another zeb_report binary (an older build, to
+// compare).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,8 +74,25 @@ double time_run(const std::vector<std::string>& args, int& status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const std::string tool = std::string(ZEB_BIN_DIR) + "/zeb_report";
+  int count = 10000;
+  bool once = false;
+  std::string tool = std::string(ZEB_BIN_DIR) + "/zeb_report";
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--once") {
+      once = true;
+    } else if (arg == "--tool" && i + 1 < argc) {
+      tool = argv[++i];
+    } else {
+      count = std::atoi(argv[i]);
+    }
+  }
+  if (count <= 0) {
+    std::fprintf(stderr,
+                 "usage: zeb_report_bench [FOLDERS] [--once] "
+                 "[--tool PATH]\n");
+    return 2;
+  }
   const std::string key = read_file(std::string(ZEB_DATA_DIR) + "/zr_zeb.dat");
   char pattern[] = "/tmp/zeb-report-bench-XXXXXX";
   fs::path top = mkdtemp(pattern);
@@ -78,7 +100,7 @@ int main(int argc, char** argv) {
   std::mt19937 random(16);
   for (int i = 0; i < count; ++i) {
     char name[16];
-    std::snprintf(name, sizeof name, "s%05d", i);
+    std::snprintf(name, sizeof name, "s%06d", i);
     fs::path folder = class_dir / name;
     fs::create_directories(folder / "history");
     write_file(folder / "zr_zeb.dat", key);
@@ -89,9 +111,9 @@ int main(int argc, char** argv) {
   // A first run brings the files into the page cache, as after the copy.
   int status = 0;
   time_run({tool, class_dir.string()}, status);
-  std::printf("zeb_report over %d student folders (%s)\n", count,
+  std::printf("%s over %d student folders (%s)\n", tool.c_str(), count,
               class_dir.c_str());
-  const std::vector<std::vector<std::string>> runs = {
+  std::vector<std::vector<std::string>> runs = {
       {"--format", "table"},
       {"--format", "csv"},
       {"--format", "json"},
@@ -100,20 +122,24 @@ int main(int argc, char** argv) {
       {"--history", "--format", "csv"},
       {"--history", "--format", "json"},
       {"--history", "--items", "--format", "json"}};
+  if (once) {
+    runs = {{"--format", "table"}, {"--history", "--format", "table"}};
+  }
+  const int rounds = once ? 1 : 3;
   for (const auto& options : runs) {
     std::vector<std::string> args = {tool};
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(class_dir.string());
     double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
       best = std::min(best, time_run(args, status));
     }
     std::string shown;
     for (const std::string& option : options) {
       shown += option + " ";
     }
-    std::printf("  %-36s %6.3f s (best of 3), exit %d\n", shown.c_str(), best,
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("  %-36s %6.3f s (best of %d), exit %d\n", shown.c_str(), best,
+                rounds, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   }
   fs::remove_all(top);
   return 0;

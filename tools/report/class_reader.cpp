@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +26,25 @@ bool is_folder(const std::string& path) {
 bool exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string unreadable_folder(int error) {
+  return std::string("unreadable folder (") + std::strerror(error) + ")";
+}
+
+// Why a folder cannot be searched or listed; empty when it can. Such a
+// folder is named with the reason, not mistaken for one without a score
+// file.
+std::string folder_refusal(const std::string& folder) {
+  struct stat info;
+  if (::lstat(join(folder, kScoreFileName).c_str(), &info) != 0 &&
+      errno != ENOENT) {
+    return unreadable_folder(errno);
+  }
+  if (::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
+    return unreadable_folder(errno);
+  }
+  return "";
 }
 
 // The names in a folder, sorted; hidden ones left out. A symbolic link is
@@ -78,7 +98,18 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
   std::vector<std::string> folders;
   for (const std::string& arg : args) {
     if (!is_folder(arg)) {
-      skipped.push_back({arg, exists(arg) ? "not a folder" : "no such folder"});
+      struct stat info;
+      if (::lstat(arg.c_str(), &info) == 0) {
+        skipped.push_back({arg, "not a folder"});
+      } else {
+        skipped.push_back({arg, errno == ENOENT ? "no such folder"
+                                                : unreadable_folder(errno)});
+      }
+      continue;
+    }
+    std::string why = folder_refusal(arg);
+    if (!why.empty()) {
+      skipped.push_back({arg, why});
       continue;
     }
     if (exists(join(arg, kScoreFileName)) ||
@@ -98,15 +129,17 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
     folders.insert(folders.end(), inner.begin(), inner.end());
   }
   // A folder named twice (or reached both alone and through its class
-  // folder) is one student's work, read once.
+  // folder) is one student's work, read once: its device and inode tell it,
+  // whichever path names it, in constant time per folder.
   std::vector<std::string> once;
-  std::vector<std::string> seen;
+  std::unordered_set<std::string> seen;
   for (const std::string& folder : folders) {
-    char* real = ::realpath(folder.c_str(), nullptr);
-    std::string key = real != nullptr ? real : folder;
-    std::free(real);
-    if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
-      seen.push_back(key);
+    struct stat info;
+    std::string key = folder;
+    if (::stat(folder.c_str(), &info) == 0) {
+      key = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    }
+    if (seen.insert(key).second) {
       once.push_back(folder);
     }
   }
@@ -249,6 +282,11 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
   }
 
   for (const std::string& folder : folders) {
+    std::string why = folder_refusal(folder);
+    if (!why.empty()) {
+      result.skipped.push_back({folder, why});
+      continue;
+    }
     // The folder's own key file, when it has one, must be the class's.
     std::string key_path = join(folder, kAnalysisFileName);
     if (exists(key_path)) {

@@ -153,4 +153,142 @@ TEST(KeptTwice, ACopyOfTheCurrentFileOrOfAnotherCopyCountsOnce) {
   EXPECT_EQ(attempts[1]["file"], "sr_zeb.dat");
 }
 
+struct Shown {
+  const char* what;
+  std::string name;
+  std::string table;  // how the table and CSV show it
+};
+
+void PrintTo(const Shown& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const Shown kShown[] = {
+    {"C0 and DEL", "a\x1b[2Jb\x7f", "a?[2Jb?"},
+    {"CSI as one 8-bit byte",
+     "a\x9b"
+     "2Jb",
+     "a?2Jb"},
+    {"a lone 0x80 and 0x9F", "\x80x\x9f", "?x?"},
+    {"U+009B in UTF-8",
+     "a\xc2\x9b"
+     "2J",
+     "a?2J"},
+    {"U+0085 in UTF-8", "\xc2\x85x", "?x"},
+    {"letters of UTF-8 stay", "Jos\xc3\xa9 \xe2\x82\xac",
+     "Jos\xc3\xa9 \xe2\x82\xac"},
+    {"U+00A0 and Latin-1 letters stay", "\xc2\xa0 \xe9t\xe9",
+     "\xc2\xa0 \xe9t\xe9"},
+    {"a whole sequence ending in 0x9B (U+209B)", "\xe2\x82\x9b",
+     "\xe2\x82\x9b"},
+};
+
+class Controls : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(Controls, ArePrintedAsQuestionMarksInTheTableAndCsv) {
+  const Shown& c = GetParam();
+  TempDir dir;
+  student(dir, "s", c.name, report_test::all_right());
+  std::string out, err;
+  ASSERT_EQ(run_tool({"s"}, out, err), 0) << err;
+  EXPECT_EQ(out.substr(0, c.table.size() + 1), c.table + " ") << out;
+  ASSERT_EQ(run_tool({"--format", "csv", "s"}, out, err), 0);
+  EXPECT_EQ(report_test::parse_csv(out)[1][0], c.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Controls, ::testing::ValuesIn(kShown));
+
+TEST(Controls, InFolderNamesToo) {
+  TempDir dir;
+  std::string folder =
+      "class/x\xc2\x9b"
+      "1m\x9by";
+  student(dir, folder, "Ann", report_test::all_right());
+  std::string out, err;
+  ASSERT_EQ(run_tool({"class"}, out, err), 0) << err;
+  EXPECT_NE(out.find("class/x?1m?y/sr_zeb.dat\n"), std::string::npos) << out;
+  std::filesystem::remove(folder + "/sr_zeb.dat");
+  EXPECT_EQ(run_tool({"class"}, out, err), 1);
+  EXPECT_EQ(err, "zeb_report: class/x?1m?y: no score file (sr_zeb.dat)\n");
+}
+
+TEST(DeepFolder, ItsPathIsCutSoThatTheLineHolds) {
+  TempDir dir;
+  std::string folder = "class";
+  while (folder.size() < 300) {
+    folder += "/abcdefghijklmnopqrstuvwxyz\xc3\xa9";
+  }
+  student(dir, folder, "Ann", report_test::all_right());
+  std::string out, err;
+  ASSERT_EQ(run_tool({folder}, out, err), 0) << err;
+  std::string first = out.substr(0, out.find('\n'));
+  std::string path = first.substr(24);
+  EXPECT_EQ(path, (folder + "/sr_zeb.dat").substr(0, path.size()));
+  // 230 characters, é counting once; the next line is the date line.
+  int characters = 0;
+  for (unsigned char c : path) {
+    characters += (c & 0xC0) != 0x80;
+  }
+  EXPECT_EQ(characters, 230);
+  EXPECT_EQ(out.substr(first.size() + 1, 2), "  ");
+}
+
+// Runs the tool as the unprivileged user "nobody" in a child, which tells
+// its exit code and streams back through files in the folder.
+struct AsNobody {
+  int code = -1;
+  std::string out, err;
+};
+
+AsNobody run_as_nobody(const TempDir& dir,
+                       const std::vector<std::string>& args) {
+  AsNobody result;
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::string out, err;
+    if (setgid(65534) != 0 || setuid(65534) != 0) {
+      _exit(100);
+    }
+    int code = run_tool(args, out, err);
+    dir.write("out.txt", out);
+    dir.write("err.txt", err);
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = dir.read("out.txt");
+  result.err = dir.read("err.txt");
+  return result;
+}
+
+TEST(UnreadableFolder, IsNamedWithTheReasonNotAsOneWithoutAScoreFile) {
+  TempDir dir;
+  report_test::make_class(dir, "class");
+  std::filesystem::create_directories("class/zed");
+  dir.write("class/zed/sr_zeb.dat",
+            report_test::score_file("Zed", 4, 0, report_test::all_right()));
+  dir.write("out.txt", "");
+  dir.write("err.txt", "");
+  ::chmod("class/zed", 0);
+  std::vector<std::string> args = {"--format", "json", "class"};
+  AsNobody run;
+  if (geteuid() == 0) {
+    // Root reads every folder: the tool is run as another user.
+    ::chmod(dir.path().c_str(), 0755);
+    for (const char* file : {"out.txt", "err.txt"}) {
+      ::chmod(file, 0666);
+    }
+    run = run_as_nobody(dir, args);
+    ASSERT_NE(run.code, 100) << "cannot become nobody";
+  } else {
+    run.code = run_tool(args, run.out, run.err);
+  }
+  ::chmod("class/zed", 0755);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err,
+            "zeb_report: class/zed: unreadable folder (Permission denied)\n");
+  EXPECT_EQ(json::parse(run.out)["attempts"].size(), 5u);
+}
+
 }  // namespace
