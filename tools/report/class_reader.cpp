@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kHistory = "history";
 
-bool is_folder(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
@@ -91,13 +86,31 @@ std::string refusal(const std::string& path, FileRead read) {
   return error_message(ERR_IO);
 }
 
+// A folder found, and what tells it apart whichever path names it: its
+// device and inode.
+struct Found {
+  std::string path;
+  std::string identity;
+};
+
+bool find_folder(const std::string& path, Found& found) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return false;
+  }
+  found = {path,
+           std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)};
+  return true;
+}
+
 // A folder is a class folder when it holds no score file of its own but
 // holds folders: each of them is then a student folder.
 std::vector<std::string> student_folders(const std::vector<std::string>& args,
                                          std::vector<Skipped>& skipped) {
-  std::vector<std::string> folders;
+  std::vector<Found> folders;
   for (const std::string& arg : args) {
-    if (!is_folder(arg)) {
+    Found found;
+    if (!find_folder(arg, found)) {
       struct stat info;
       if (::lstat(arg.c_str(), &info) == 0) {
         skipped.push_back({arg, "not a folder"});
@@ -114,33 +127,29 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
     }
     if (exists(join(arg, kScoreFileName)) ||
         exists(join(arg, kAnalysisFileName))) {
-      folders.push_back(arg);
+      folders.push_back(found);
       continue;
     }
-    std::vector<std::string> inner;
+    std::vector<Found> inner;
     for (const std::string& name : folder_entries(arg)) {
-      if (name != kHistory && is_folder(join(arg, name))) {
-        inner.push_back(join(arg, name));
+      Found student;
+      if (name != kHistory && find_folder(join(arg, name), student)) {
+        inner.push_back(student);
       }
     }
     if (inner.empty()) {
-      folders.push_back(arg);
+      folders.push_back(found);
     }
     folders.insert(folders.end(), inner.begin(), inner.end());
   }
   // A folder named twice (or reached both alone and through its class
-  // folder) is one student's work, read once: its device and inode tell it,
-  // whichever path names it, in constant time per folder.
+  // folder) is one student's work, read once; a set of identities keeps
+  // this linear in the folders.
   std::vector<std::string> once;
   std::unordered_set<std::string> seen;
-  for (const std::string& folder : folders) {
-    struct stat info;
-    std::string key = folder;
-    if (::stat(folder.c_str(), &info) == 0) {
-      key = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-    }
-    if (seen.insert(key).second) {
-      once.push_back(folder);
+  for (const Found& folder : folders) {
+    if (seen.insert(folder.identity).second) {
+      once.push_back(folder.path);
     }
   }
   return once;
@@ -282,9 +291,12 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
   }
 
   for (const std::string& folder : folders) {
-    std::string why = folder_refusal(folder);
-    if (!why.empty()) {
-      result.skipped.push_back({folder, why});
+    // A folder that cannot be searched is named as such, not as one
+    // without a score file.
+    struct stat info;
+    bool has_score = ::lstat(join(folder, kScoreFileName).c_str(), &info) == 0;
+    if (!has_score && errno != ENOENT) {
+      result.skipped.push_back({folder, unreadable_folder(errno)});
       continue;
     }
     // The folder's own key file, when it has one, must be the class's.
@@ -316,7 +328,7 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
     Attempt attempt;
     std::string reason;
-    if (!exists(join(folder, kScoreFileName))) {
+    if (!has_score) {
       result.skipped.push_back({folder, "no score file (sr_zeb.dat)"});
     } else if (read_attempt(folder, kScoreFileName, result.key, attempt,
                             reason)) {
