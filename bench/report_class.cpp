@@ -1,7 +1,9 @@
 // Prints how long zeb_report takes over a generated class: student folders
 // with a score file and the key file each (and with --history one kept
 // attempt each), in a temporary folder that is removed afterwards. The goals
-// are under 2 s for 10,000 folders and under 3 s for 100,000.
+// are under 2 s for 10,000 folders and under 3 s for 100,000; the HTML page
+// of 10,000 attempts is rendered in under 2 s and opened by headless
+// Chromium in under 2 s (timed beside an empty page).
 //
 //   zeb_report_bench [FOLDERS] [--once] [--tool PATH]
 //
@@ -51,8 +53,11 @@ std::string score_file(int student, std::mt19937& random) {
   return head + answers;
 }
 
-// Runs the tool with its output to /dev/null; the wall time in seconds.
-double time_run(const std::vector<std::string>& args, int& status) {
+// Runs the program with its output (and with `quiet` its messages) to
+// /dev/null; the wall time in seconds.
+double time_run(const std::vector<std::string>& args,
+                int& status,
+                bool quiet = false) {
   std::vector<char*> argv;
   for (const std::string& arg : args) {
     argv.push_back(const_cast<char*>(arg.c_str()));
@@ -63,12 +68,46 @@ double time_run(const std::vector<std::string>& args, int& status) {
   if (pid == 0) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
-    execv(argv[0], argv.data());
+    if (quiet) {
+      dup2(null, 2);
+    }
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   waitpid(pid, &status, 0);
   auto end = std::chrono::steady_clock::now();
   return std::chrono::duration<double>(end - start).count();
+}
+
+// The time headless Chromium takes to open, lay out and draw a page (a
+// screenshot), best of 3; negative when there is no Chromium.
+double browser_open(const fs::path& page, const fs::path& work) {
+  const char* browser = "/usr/bin/chromium";
+  if (access(browser, X_OK) != 0) {
+    return -1;
+  }
+  double best = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> args = {
+        browser,
+        "--headless",
+        "--disable-gpu",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--user-data-dir=" +
+            (work / ("profile" + std::to_string(round))).string(),
+        "--window-size=1200,1600",
+        "--screenshot=" + (work / "shot.png").string(),
+        "file://" + page.string()};
+    if (geteuid() == 0) {
+      args.push_back("--no-sandbox");  // the sandbox cannot start as root
+    }
+    int status = 0;
+    best = std::min(best, time_run(args, status, true));
+  }
+  return best;
 }
 
 }  // namespace
@@ -121,7 +160,9 @@ int main(int argc, char** argv) {
       {"--items", "--format", "csv"},
       {"--history", "--format", "csv"},
       {"--history", "--format", "json"},
-      {"--history", "--items", "--format", "json"}};
+      {"--history", "--items", "--format", "json"},
+      {"--format", "html"},
+      {"--history", "--format", "html"}};
   if (once) {
     runs = {{"--format", "table"}, {"--history", "--format", "table"}};
   }
@@ -140,6 +181,27 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-36s %6.3f s (best of %d), exit %d\n", shown.c_str(), best,
                 rounds, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }
+  // The page in a browser, beside an empty page: the difference is what
+  // the report costs to open.
+  if (!once) {
+    fs::path page = top / "class.html";
+    time_run(
+        {tool, "--format", "html", "-o", page.string(), class_dir.string()},
+        status);
+    fs::path blank = top / "blank.html";
+    write_file(blank,
+               "<!DOCTYPE html><html lang=\"en\"><title>x</title></html>\n");
+    double empty = browser_open(blank, top);
+    double report = browser_open(page, top);
+    if (report < 0) {
+      std::printf("  no /usr/bin/chromium: the page's open time not taken\n");
+    } else {
+      std::printf(
+          "  chromium opens and draws the page (%ld bytes): %.3f s; "
+          "an empty page: %.3f s (best of 3)\n",
+          static_cast<long>(fs::file_size(page)), report, empty);
+    }
   }
   fs::remove_all(top);
   return 0;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing need, when missing.
+# Installs the Debian 12 packages that building and testing need, when missing
+# (chromium and poppler-utils' pdfinfo: the class report's page is opened,
+# drawn and printed in the headless browser by the tests).
 # With --bench, also what the benchmark compares with (dialog).
 set -euo pipefail
 
@@ -13,6 +15,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libchafa-dev libglib2.0-dev
   clang libclang-rt-14-dev
+  chromium poppler-utils
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(dialog)

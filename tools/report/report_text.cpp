@@ -65,10 +65,6 @@ std::string bar(int part, int whole, int width) {
   return std::string(filled, '#') + std::string(width - filled, '.');
 }
 
-namespace {
-
-// The length of the UTF-8 sequence that starts at `i`, 0 when the bytes
-// there are not one (a stray continuation byte, a cut or overlong form).
 size_t utf8_length(const std::string& text, size_t i) {
   unsigned char lead = static_cast<unsigned char>(text[i]);
   size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
@@ -90,8 +86,6 @@ size_t utf8_length(const std::string& text, size_t i) {
                       (lead == 0xF4 && second >= 0x90);
   return overlong || out_of_range ? 0 : length;
 }
-
-}  // namespace
 
 std::string printable(const std::string& text) {
   std::string out;

@@ -2,24 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/report/class_reader.h"
 #include "tools/report/item_analysis.h"
+#include "tools/report/report_html.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
 
 namespace report {
 namespace {
 
-enum class Format { kTable, kCsv, kJson };
+enum class Format { kTable, kCsv, kJson, kHtml };
 
 struct Options {
   ReadRequest request;
   bool items = false;
   Format format = Format::kTable;
+  std::string output;  // empty: standard output
 };
 
 struct Writers {
@@ -29,7 +34,8 @@ struct Writers {
 
 const std::map<std::string, Format> kFormats = {{"table", Format::kTable},
                                                 {"csv", Format::kCsv},
-                                                {"json", Format::kJson}};
+                                                {"json", Format::kJson},
+                                                {"html", Format::kHtml}};
 
 const std::map<Format, Writers> kWriters = {
     {Format::kTable, {write_attempts_table, write_items_table}},
@@ -59,9 +65,15 @@ bool parse(int argc,
   app.add_flag("--items", options.items,
                "analyse every question (facility, choice shares, skipped, "
                "discrimination) instead of listing the attempts");
-  app.add_option("--format", format, "table (default), csv or json")
-      ->check(CLI::IsMember({"table", "csv", "json"}))
-      ->option_text("table|csv|json");
+  app.add_option("--format", format,
+                 "table (default), csv, json, or html: one page with the "
+                 "class, topics, questions, wrong choices and students, "
+                 "each a chart with its table")
+      ->check(CLI::IsMember({"table", "csv", "json", "html"}))
+      ->option_text("table|csv|json|html");
+  app.add_option("-o,--output", options.output,
+                 "write the report to FILE instead of standard output")
+      ->option_text("FILE");
   app.add_option("--key", options.request.key_file,
                  "the analysis data file to score with; by default the "
                  "first student folder's zr_zeb.dat")
@@ -102,13 +114,36 @@ int run(int argc,
     err << "zeb_report: " << printable(skipped.path) << ": "
         << printable(skipped.reason) << "\n";
   }
-  const Writers& writers = kWriters.at(options.format);
-  if (options.items) {
-    writers.items(analyse_items(read.attempts, read.key), out);
-  } else {
-    writers.attempts(read, out);
+  std::ofstream file;
+  std::ostream* to = &out;
+  if (!options.output.empty()) {
+    file.open(options.output, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      err << "zeb_report: " << printable(options.output) << ": cannot write ("
+          << std::strerror(errno) << ")\n";
+      return kUsageError;
+    }
+    to = &file;
   }
-  out.flush();
+  if (options.format == Format::kHtml) {
+    // The page holds the item analysis whether --items is given or not.
+    HtmlOptions html;
+    html.history = options.request.history;
+    write_html_page(read, html, *to);
+  } else if (options.items) {
+    kWriters.at(options.format)
+        .items(analyse_items(read.attempts, read.key), *to);
+  } else {
+    kWriters.at(options.format).attempts(read, *to);
+  }
+  to->flush();
+  if (!*to) {
+    err << "zeb_report: "
+        << printable(options.output.empty() ? "standard output"
+                                            : options.output)
+        << ": write failed\n";
+    return kUsageError;
+  }
   return read.skipped.empty() ? kAllRead : kSomeSkipped;
 }
 
