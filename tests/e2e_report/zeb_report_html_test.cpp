@@ -100,10 +100,16 @@ TEST_F(WorkedClass, EveryChartHasItsTableAndTheFiguresAreTheReports) {
   json flagged = texts["flagged"];
   ASSERT_EQ(flagged.size(), 20u) << flagged;
   EXPECT_EQ(flagged[0], "Question 21: hard: facility below 0.30");
+  // Question 40 draws F twice and its key J once: F is its trap. On 21 to
+  // 39 the wrong choice draws as many as the key.
   json choices = rows(page, "choices-table");
   ASSERT_EQ(choices.size(), 41u);
-  EXPECT_EQ(choices[1], json({"1", "*0.75", "0.25", "0.00", "0.00", "0.00"}));
-  EXPECT_EQ(choices[40], json({"40", "0.50", "0.00", "0.00", "*0.25", "0.25"}));
+  EXPECT_EQ(choices[1],
+            json({"1", "*0.75", "0.25", "0.00", "0.00", "0.00", ""}));
+  EXPECT_EQ(choices[21],
+            json({"21", "*0.25", "0.25", "0.00", "0.00", "0.50", "B"}));
+  EXPECT_EQ(choices[40],
+            json({"40", "0.50", "0.00", "0.00", "*0.25", "0.25", "F"}));
   json students = rows(page, "students-table");
   ASSERT_EQ(students.size(), 6u);
   EXPECT_EQ(students[1], json({"Ann Lee", "class/ann", "Test Mode completed",

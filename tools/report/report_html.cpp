@@ -185,13 +185,15 @@ void write_items_section(const ItemAnalysis& items, std::ostream& out) {
 void write_choices_section(const ItemAnalysis& items, std::ostream& out) {
   write_section_start("choices", "Wrong choices: what each question drew", out);
   out << "<p>A wide part that is not the key is a choice that traps the "
-         "class.</p>\n<figure>\n";
+         "class; the table names each wrong choice drawn by as many as the "
+         "key or more.</p>\n<figure>\n";
   write_choice_bars(items, out);
   out << "</figure>\n<table id=\"choices-table\">\n<caption>Share of each "
          "choice per question (the key underlined and starred)</caption>\n"
          "<thead><tr><th scope=\"col\">Question</th><th scope=\"col\">A/F</th>"
          "<th scope=\"col\">B/G</th><th scope=\"col\">C/H</th><th "
-         "scope=\"col\">D/J</th><th scope=\"col\">No choice</th></tr>"
+         "scope=\"col\">D/J</th><th scope=\"col\">No choice</th><th "
+         "scope=\"col\" class=\"text\">Trap</th></tr>"
          "</thead>\n<tbody>\n";
   int n = items.attempts;
   for (const ItemFigures& item : items.items) {
@@ -204,7 +206,19 @@ void write_choices_section(const ItemAnalysis& items, std::ostream& out) {
         out << "<td>" << cell << "</td>";
       }
     }
-    out << "<td>" << share_text(share(n - item.answered, n)) << "</td></tr>\n";
+    // A wrong choice that draws at least as many as the key.
+    std::string traps;
+    int key_count =
+        item.key >= 1 && item.key <= 4 ? item.chose[item.key - 1] : 0;
+    for (int c = 1; c <= 4; ++c) {
+      if (c != item.key && item.chose[c - 1] > 0 &&
+          item.chose[c - 1] >= key_count) {
+        traps += std::string(traps.empty() ? "" : " ") +
+                 choice_letter(item.question, c);
+      }
+    }
+    out << "<td>" << share_text(share(n - item.answered, n))
+        << "</td><td class=\"text\">" << traps << "</td></tr>\n";
   }
   out << "</tbody>\n</table>\n";
   write_section_end(out);
