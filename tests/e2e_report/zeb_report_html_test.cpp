@@ -228,7 +228,10 @@ class InChromium : public ::testing::Test {
   }
 
   Finished browse(const std::vector<std::string>& what) {
-    std::vector<std::string> argv = {browser_,
+    // Bounded, so that a browser that hangs fails the test instead.
+    std::vector<std::string> argv = {"timeout",
+                                     "60",
+                                     browser_,
                                      "--headless",
                                      "--disable-gpu",
                                      "--no-first-run",
