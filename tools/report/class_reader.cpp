@@ -159,6 +159,26 @@ bool same_key(const ClassKey& key, const int16_t table[]) {
   return std::equal(key.table, key.table + kAnalysisTableSlots, table);
 }
 
+// Why a file that is a symbolic link is not followed; empty when it is no
+// link or may be followed. A kept copy never is one. Otherwise a link is
+// followed only where it belongs to the user running the tool or to the
+// owner of its target, so that a student's link cannot make a teacher or
+// root read another user's file into the report.
+std::string link_refusal(const std::string& path, bool never) {
+  struct stat link, target;
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+    return "";
+  }
+  if (never) {
+    return "a symbolic link, not followed";
+  }
+  if (::stat(path.c_str(), &target) != 0 || link.st_uid == ::geteuid() ||
+      link.st_uid == target.st_uid) {
+    return "";  // a link to nothing is the reader's "can't open file"
+  }
+  return "a symbolic link of another user than its target's, not followed";
+}
+
 // Reads one score file into an attempt; false, with the reason, when the
 // programs would not read it.
 bool read_attempt(const std::string& folder,
@@ -169,6 +189,10 @@ bool read_attempt(const std::string& folder,
   std::string path = join(folder, file);
   attempt.folder = folder;
   attempt.file = file;
+  reason = link_refusal(path, file != kScoreFileName);
+  if (!reason.empty()) {
+    return false;
+  }
   // The fields that Test Mode keeps: name, time left, status and answers.
   FileRead read = read_score_file(path.c_str(), attempt.record, kWholeRecord);
   if (read != FileRead::kOk) {
@@ -211,6 +235,11 @@ void read_history(const std::string& folder, ClassRead& result) {
   }
   for (const std::string& name : history_files(folder)) {
     std::string file = std::string(kHistory) + "/" + name;
+    std::string why = link_refusal(join(folder, file), true);
+    if (!why.empty()) {
+      result.skipped.push_back({join(folder, file), why});
+      continue;
+    }
     std::string bytes = file_bytes(join(folder, file));
     if (!bytes.empty() && !counted.insert(bytes).second) {
       continue;
@@ -282,8 +311,9 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     // The first student folder whose key file reads gives the class key.
     for (const std::string& folder : folders) {
       std::string key_path = join(folder, kAnalysisFileName);
-      if (read_analysis_file(key_path.c_str(), result.key.table) ==
-          FileRead::kOk) {
+      if (link_refusal(key_path, false).empty() &&
+          read_analysis_file(key_path.c_str(), result.key.table) ==
+              FileRead::kOk) {
         result.key.source = key_path;
         break;
       }
@@ -302,6 +332,12 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     // The folder's own key file, when it has one, must be the class's.
     std::string key_path = join(folder, kAnalysisFileName);
     if (exists(key_path)) {
+      std::string why = link_refusal(key_path, false);
+      if (!why.empty()) {
+        result.skipped.push_back(
+            {folder, std::string(kAnalysisFileName) + ": " + why});
+        continue;
+      }
       int16_t table[kAnalysisTableSlots];
       FileRead read = read_analysis_file(key_path.c_str(), table);
       if (read != FileRead::kOk) {

@@ -61,6 +61,58 @@ TEST(HistoryLink, IsNeverFollowedAndIsNamedWithTheReason) {
   EXPECT_EQ(json::parse(out)["attempts"].size(), 2u);
 }
 
+TEST(HistoryLink, AKeptCopyThatIsALinkIsNotFollowed) {
+  TempDir dir;
+  student(dir, "ann", "Ann", report_test::all_right());
+  dir.write("elsewhere.dat",
+            report_test::score_file("Secret", 4, 0, report_test::all_right()));
+  std::filesystem::create_directories("ann/history");
+  std::filesystem::create_symlink("../../elsewhere.dat",
+                                  "ann/history/2026-01-01T00-00-00.dat");
+  std::string out, err;
+  EXPECT_EQ(run_tool({"--history", "--format", "json", "ann"}, out, err), 1);
+  EXPECT_EQ(err,
+            "zeb_report: ann/history/2026-01-01T00-00-00.dat: a symbolic "
+            "link, not followed\n");
+  EXPECT_EQ(json::parse(out)["attempts"].size(), 1u);
+  EXPECT_EQ(out.find("Secret"), std::string::npos);
+}
+
+// A student's link to a file of another user (root's, where root runs the
+// tool) is not read; the tool's user's own links are.
+TEST(StudentLinks, AreFollowedOnlyWhenOwnedByTheToolsUserOrTheTargetsOwner) {
+  TempDir dir;
+  student(dir, "ann", "Ann", report_test::all_right());
+  student(dir, "bob", "Bob", report_test::all_right());
+  dir.write("secret.dat",
+            report_test::score_file("Secret", 4, 0, report_test::all_right()));
+  dir.write("key.dat", report_test::key_file());
+  std::filesystem::remove("ann/sr_zeb.dat");
+  std::filesystem::create_symlink("../secret.dat", "ann/sr_zeb.dat");
+  std::filesystem::remove("bob/zr_zeb.dat");
+  std::filesystem::create_symlink("../key.dat", "bob/zr_zeb.dat");
+  std::string out, err;
+  // The tool's user's own links.
+  EXPECT_EQ(run_tool({"--format", "json", "ann", "bob"}, out, err), 0) << err;
+  EXPECT_EQ(json::parse(out)["attempts"].size(), 2u);
+  if (::lchown("ann/sr_zeb.dat", 65534, 65534) != 0 ||
+      ::lchown("bob/zr_zeb.dat", 65534, 65534) != 0) {
+    GTEST_SKIP() << "links of another user need root to make";
+  }
+  EXPECT_EQ(run_tool({"--format", "json", "ann", "bob"}, out, err), 1);
+  EXPECT_EQ(err,
+            "zeb_report: ann: sr_zeb.dat: a symbolic link of another user "
+            "than its target's, not followed\n"
+            "zeb_report: bob: zr_zeb.dat: a symbolic link of another user "
+            "than its target's, not followed\n");
+  EXPECT_EQ(out.find("Secret"), std::string::npos);
+  // A link by the target's owner is followed.
+  EXPECT_EQ(::chown("secret.dat", 65534, 65534), 0);
+  EXPECT_EQ(run_tool({"--format", "json", "--key", "key.dat", "ann"}, out, err),
+            0)
+      << err;
+}
+
 struct CsvCell {
   const char* name;   // the student's name line
   const char* shown;  // the CSV field, parsed back
