@@ -25,6 +25,19 @@ std::string field(const std::string& text) {
   return quoted + "\"";
 }
 
+// Text from the files (names, folder and file names) that begins as a
+// formula would in a spreadsheet is led by a "'", so that it shows as text
+// and is never run. Numbers the tool writes itself (a negative
+// discrimination among them) stay numbers.
+std::string text_cell(const std::string& text) {
+  std::string shown = printable(text);
+  if (!shown.empty() &&
+      std::string("=+-@\t\r").find(shown[0]) != std::string::npos) {
+    return "'" + shown;
+  }
+  return shown;
+}
+
 void write_row(const std::vector<std::string>& fields, std::ostream& out) {
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) {
@@ -44,9 +57,9 @@ std::string number(double value, const char* pattern) {
 void write_attempt_rows(const ClassRead& read, std::ostream& out) {
   for (const Attempt& a : read.attempts) {
     std::vector<std::string> row = {
-        printable(a.name),
-        printable(a.folder),
-        printable(a.file),
+        text_cell(a.name),
+        text_cell(a.folder),
+        text_cell(a.file),
         std::to_string(a.test),
         format_date(a.time, false),
         std::to_string(a.record.status),

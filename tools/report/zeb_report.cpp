@@ -2,12 +2,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/report/class_reader.h"
 #include "tools/report/item_analysis.h"
+#include "tools/report/report_html.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
 #include "tools/report/test_folders.h"
@@ -15,13 +19,14 @@
 namespace report {
 namespace {
 
-enum class Format { kTable, kCsv, kJson };
+enum class Format { kTable, kCsv, kJson, kHtml };
 
 struct Options {
   ReadRequest request;
   int test = 0;  // 0: every test
   bool items = false;
   Format format = Format::kTable;
+  std::string output;  // empty: standard output
 };
 
 struct Writers {
@@ -31,7 +36,8 @@ struct Writers {
 
 const std::map<std::string, Format> kFormats = {{"table", Format::kTable},
                                                 {"csv", Format::kCsv},
-                                                {"json", Format::kJson}};
+                                                {"json", Format::kJson},
+                                                {"html", Format::kHtml}};
 
 const std::map<Format, Writers> kWriters = {
     {Format::kTable, {write_attempts_table, write_items_table}},
@@ -68,9 +74,15 @@ bool parse(int argc,
                  "test found")
       ->check(CLI::Range(1, 99))
       ->option_text("N");
-  app.add_option("--format", format, "table (default), csv or json")
-      ->check(CLI::IsMember({"table", "csv", "json"}))
-      ->option_text("table|csv|json");
+  app.add_option("--format", format,
+                 "table (default), csv, json, or html: one page with the "
+                 "class, topics, questions, wrong choices and students, "
+                 "each a chart with its table, per test")
+      ->check(CLI::IsMember({"table", "csv", "json", "html"}))
+      ->option_text("table|csv|json|html");
+  app.add_option("-o,--output", options.output,
+                 "write the report to FILE instead of standard output")
+      ->option_text("FILE");
   app.add_option("--key", options.request.key_file,
                  "the analysis data file to score with; by default the "
                  "first student folder's zr_zeb.dat, for each test")
@@ -120,19 +132,43 @@ int run(int argc,
     err << "zeb_report: no folder holds test " << options.test << "\n";
     return kSomeSkipped;
   }
-  const Writers& writers = kWriters.at(options.format);
-  if (options.items) {
+  std::ofstream file;
+  std::ostream* to = &out;
+  if (!options.output.empty()) {
+    file.open(options.output, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      err << "zeb_report: " << printable(options.output) << ": cannot write ("
+          << std::strerror(errno) << ")\n";
+      return kUsageError;
+    }
+    to = &file;
+  }
+  if (options.format == Format::kHtml) {
+    // The page holds the item analysis whether --items is given or not.
+    std::vector<HtmlTest> tests;
+    for (const ClassRead& read : reads) {
+      tests.push_back({&read, {}});
+    }
+    write_html_page(tests, options.request.history, *to);
+  } else if (options.items) {
     // Each test apart: two tests never share an item analysis.
     std::vector<ItemAnalysis> tests;
     for (const ClassRead& read : reads) {
       tests.push_back(analyse_items(read.attempts, read.key));
       tests.back().test = read.test;
     }
-    writers.items(tests, out);
+    kWriters.at(options.format).items(tests, *to);
   } else {
-    writers.attempts(reads, out);
+    kWriters.at(options.format).attempts(reads, *to);
   }
-  out.flush();
+  to->flush();
+  if (!*to) {
+    err << "zeb_report: "
+        << printable(options.output.empty() ? "standard output"
+                                            : options.output)
+        << ": write failed\n";
+    return kUsageError;
+  }
   return all_read ? kAllRead : kSomeSkipped;
 }
 
