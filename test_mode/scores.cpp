@@ -3,6 +3,7 @@
 #include "content/score_file.h"
 #include "question/sitting.h"
 #include "test_mode/clock.h"
+#include "test_mode/pacing.h"
 
 namespace test_mode {
 
@@ -10,6 +11,7 @@ void save_scores() {
   ScoreRecord& score = question::sitting.score;
   score.status = test_status(score, test_clock.expired != 0);
   WRITE_SCORES(score);
+  save_times();
 }
 
 }  // namespace test_mode

@@ -6,6 +6,7 @@
 #include "question/stepping.h"
 #include "test_mode/answer_entry.h"
 #include "test_mode/clock.h"
+#include "test_mode/pacing.h"
 #include "test_mode/scores.h"
 #include "test_mode/settings.h"
 #include "test_mode/status_window.h"
@@ -77,6 +78,7 @@ void run() {
   Place at = question::place_of(i);
   // Loading the first file does not count against the student.
   start_clock();
+  start_pacing();
 
   platform::set_stop_action(stop_like_esc);
   // A content file that fails in mid-test: the answers go to the file first.
