@@ -8,10 +8,12 @@
 
 namespace {
 
-// Forty short lines; a longer line is not a number of seconds.
-constexpr size_t kLineCapacity = 16;
+// Forty short lines; a longer line is not a number of seconds. A number of
+// up to 62 digits is still one, kept at the test's seconds.
+constexpr size_t kLineCapacity = 64;
 
-// Digits only, blanks around them allowed; anything else is not a number.
+// Digits only, blanks around them (and a lone CR) allowed; anything else is
+// not a number.
 int32_t line_seconds(const std::string& line) {
   size_t p = 0;
   while (p < line.size() && line[p] == ' ') {
@@ -26,7 +28,8 @@ int32_t line_seconds(const std::string& line) {
   if (p == start) {
     return 0;
   }
-  while (p < line.size() && (line[p] == ' ' || line[p] == '\n')) {
+  while (p < line.size() &&
+         (line[p] == ' ' || line[p] == '\r' || line[p] == '\n')) {
     ++p;
   }
   return p == line.size() ? static_cast<int32_t>(value) : 0;
