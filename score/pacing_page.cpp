@@ -1,4 +1,5 @@
 // The pacing page's lines.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,8 @@
 
 namespace score {
 namespace {
+
+constexpr size_t kStandingRow = 14;
 
 // "m:ss", or "+m:ss" / "-m:ss" for a difference.
 std::string clock_text(int seconds, bool sign) {
@@ -56,7 +59,7 @@ std::string pacing_page_text() {
   if (!t.has_times) {
     text +=
         "\n  No time per question was recorded for this attempt: Test Mode\n"
-        "  records it, Tutorial Mode does not.\n\n\n\n\n\n\n";
+        "  records it, Tutorial Mode does not.\n";
   } else {
     char heading[96];
     std::snprintf(heading, sizeof heading, "  %-28s%8s%11s%13s\n", "PASSAGE",
@@ -83,7 +86,11 @@ std::string pacing_page_text() {
       }
     }
   }
-  text += "\n";
+  // The standing keeps its rows whether or not there are times.
+  for (size_t rows = std::count(text.begin(), text.end(), '\n');
+       rows < kStandingRow; ++rows) {
+    text += "\n";
+  }
   text += standing_heading(t.standing);
   char reached[96];
   std::snprintf(reached, sizeof reached, "  %-30s%3d   the furthest: %d\n",

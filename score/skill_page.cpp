@@ -52,8 +52,11 @@ std::string practise_line(int rank, int tag, const SkillFigures& f) {
 
 std::string skill_page_text() {
   if (!skill_read.ok) {
+    // The reason on a line of its own: a line number and a fault can be
+    // longer than the rest of the first line.
     return "\n  No score by skill: the skill file " +
-           std::string(kSkillFileName) + " " + skill_read.reason + ".\n";
+           std::string(kSkillFileName) + " cannot be used, as it\n  " +
+           skill_read.reason + ".\n";
   }
   const SkillTally t = tally_skills(record.answers, analysis, skills);
   char heading[96];
