@@ -10,6 +10,7 @@
 #include "tools/report/item_analysis.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
+#include "tools/report/side_reports.h"
 
 namespace report {
 namespace {
@@ -20,6 +21,9 @@ struct Options {
   ReadRequest request;
   bool items = false;
   Format format = Format::kTable;
+  std::string format_name = "table";
+  bool skills = false;
+  bool pacing = false;
 };
 
 struct Writers {
@@ -59,6 +63,16 @@ bool parse(int argc,
   app.add_flag("--items", options.items,
                "analyse every question (facility, choice shares, skipped, "
                "discrimination) instead of listing the attempts");
+  auto* skills = app.add_flag(
+      "--skills", options.skills,
+      "each attempt's score by reading skill (zr_skill.dat beside the key "
+      "file) and the skills to practise next; with --items each question's "
+      "category and tag");
+  app.add_flag("--pacing", options.pacing,
+               "each attempt's seconds per passage (sr_time.dat beside each "
+               "score file); with --items each question's median seconds "
+               "over the attempts with times")
+      ->excludes(skills);
   app.add_option("--format", format, "table (default), csv or json")
       ->check(CLI::IsMember({"table", "csv", "json"}))
       ->option_text("table|csv|json");
@@ -78,6 +92,7 @@ bool parse(int argc,
     return false;
   }
   options.format = kFormats.at(format);
+  options.format_name = format;
   return true;
 }
 
@@ -101,6 +116,16 @@ int run(int argc,
   for (const Skipped& skipped : read.skipped) {
     err << "zeb_report: " << printable(skipped.path) << ": "
         << printable(skipped.reason) << "\n";
+  }
+  if (options.skills || options.pacing) {
+    SideRequest side{options.pacing ? SideReport::kPacing : SideReport::kSkills,
+                     options.items, options.format_name};
+    if (!write_side_report(side, read, out, error)) {
+      err << "zeb_report: " << printable(error) << "\n";
+      return kUsageError;
+    }
+    out.flush();
+    return read.skipped.empty() ? kAllRead : kSomeSkipped;
   }
   const Writers& writers = kWriters.at(options.format);
   if (options.items) {
