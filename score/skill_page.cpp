@@ -10,6 +10,7 @@ namespace score {
 namespace {
 
 constexpr int kBarCells = 10;
+constexpr int kPractiseRow = 1 + kSkillCategoryCount + kSkillTagCount;
 constexpr size_t kPageWidth = 77;
 constexpr char kFullCell = '\xDB';   // CP437 full block
 constexpr char kEmptyCell = '\xB0';  // CP437 light shade
@@ -77,8 +78,9 @@ std::string skill_page_text() {
       }
     }
   }
-  // The practise block stands at the foot of the page.
-  for (; rows < 18; ++rows) {
+  // The practise block stands at the foot of the page, below the heading
+  // and the most lines there can be: three categories and fourteen tags.
+  for (; rows < kPractiseRow; ++rows) {
     text += "\n";
   }
   text += "  PRACTISE NEXT\n";
