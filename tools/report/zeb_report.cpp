@@ -14,6 +14,7 @@
 #include "tools/report/report_html.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
+#include "tools/report/side_reports.h"
 #include "tools/report/test_folders.h"
 
 namespace report {
@@ -27,6 +28,9 @@ struct Options {
   bool items = false;
   Format format = Format::kTable;
   std::string output;  // empty: standard output
+  std::string format_name = "table";
+  bool skills = false;
+  bool pacing = false;
 };
 
 struct Writers {
@@ -69,6 +73,16 @@ bool parse(int argc,
   app.add_flag("--items", options.items,
                "analyse every question (facility, choice shares, skipped, "
                "discrimination) instead of listing the attempts");
+  auto* skills = app.add_flag(
+      "--skills", options.skills,
+      "each attempt's score by reading skill (zr_skill.dat beside the key "
+      "file) and the skills to practise next; with --items each question's "
+      "category and tag");
+  app.add_flag("--pacing", options.pacing,
+               "each attempt's seconds per passage (sr_time.dat beside each "
+               "score file); with --items each question's median seconds "
+               "over the attempts with times")
+      ->excludes(skills);
   app.add_option("--test", options.test,
                  "report on that test alone (1 to 99); by default on every "
                  "test found")
@@ -76,8 +90,10 @@ bool parse(int argc,
       ->option_text("N");
   app.add_option("--format", format,
                  "table (default), csv, json, or html: one page with the "
-                 "class, topics, questions, wrong choices and students, "
-                 "each a chart with its table, per test")
+                 "class, topics, skills, questions, wrong choices, students "
+                 "and pacing, each a chart with its table, per test (the "
+                 "page holds skills and pacing where their files are, with "
+                 "or without --skills and --pacing)")
       ->check(CLI::IsMember({"table", "csv", "json", "html"}))
       ->option_text("table|csv|json|html");
   app.add_option("-o,--output", options.output,
@@ -99,6 +115,7 @@ bool parse(int argc,
     return false;
   }
   options.format = kFormats.at(format);
+  options.format_name = format;
   return true;
 }
 
@@ -150,6 +167,13 @@ int run(int argc,
       tests.push_back({&read, {}});
     }
     write_html_page(tests, options.request.history, *to);
+  } else if (options.skills || options.pacing) {
+    SideRequest side{options.pacing ? SideReport::kPacing : SideReport::kSkills,
+                     options.items, options.format_name};
+    if (!write_side_report(side, reads, *to, error)) {
+      err << "zeb_report: " << printable(error) << "\n";
+      return kUsageError;
+    }
   } else if (options.items) {
     // Each test apart: two tests never share an item analysis.
     std::vector<ItemAnalysis> tests;
