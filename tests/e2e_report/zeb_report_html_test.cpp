@@ -3,6 +3,7 @@
 // printed by headless Chromium, whose DOM must say the same.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e_report/report_program.h"
+#include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/report/class_fixture.h"
 
@@ -203,6 +205,123 @@ TEST(HtmlSmallClasses, OneAttemptIsItsOwnMeanAndMedian) {
   EXPECT_EQ(rows(page, "items-table")[1][3], "0.00");
 }
 
+// A skill file: questions 1 to 10 detail, 11 to 20 inference (both Key
+// ideas and details), 21 to 30 vocabulary (Craft and structure), 31 to 40
+// argument (Integration of knowledge and ideas).
+std::string four_skills() {
+  std::vector<std::string> lines;
+  for (int q = 1; q <= 40; ++q) {
+    const char* skill = q <= 10   ? " 1 detail"
+                        : q <= 20 ? " 1 inference"
+                        : q <= 30 ? " 2 vocabulary"
+                                  : " 3 argument";
+    lines.push_back((q < 10 ? " " : "") + std::to_string(q) + skill);
+  }
+  return testing_support::skill_file_text(lines);
+}
+
+// Seconds on the first question of each passage, none elsewhere.
+std::string times_of(int p1, int p2, int p3, int p4) {
+  std::vector<int> seconds(40, 0);
+  seconds[0] = p1;
+  seconds[10] = p2;
+  seconds[20] = p3;
+  seconds[30] = p4;
+  return testing_support::time_file_text(seconds);
+}
+
+// ann right on 1 to 30, bob on 1 to 10 (wrong choices after), cy cleared:
+//   detail 20 of 20 = 100%, inference 10 of 20 = 50%, vocabulary 10 of 20
+//   = 50%, argument 0 of 20 = 0%; Key ideas 30 of 40 = 75%, Craft 50%,
+//   Integration 0%; cy holds no answer and is in none of them.
+// Times: ann 600, 300, 480, 120 s; bob 420, 540, 0, 60 s; the medians of
+//   two are their means: 510 s (8:30), 420 (7:00), 240 (4:00), 90 (1:30).
+class SkillsAndPacing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"class/ann", "class/bob", "class/cy"}) {
+      std::filesystem::create_directories(name);
+    }
+    dir.write("class/ann/zr_zeb.dat", report_test::key_file());
+    dir.write("class/ann/sr_zeb.dat",
+              report_test::score_file("Ann", 4, 600,
+                                      report_test::right_from_to(1, 30, 'w')));
+    dir.write("class/bob/sr_zeb.dat",
+              report_test::score_file("Bob", 4, 600,
+                                      report_test::right_from_to(1, 10, 'w')));
+    dir.write("class/cy/sr_zeb.dat",
+              report_test::score_file("Cy", 0, 2100, std::string(40, '0')));
+  }
+  TempDir dir;
+};
+
+TEST_F(SkillsAndPacing, WithoutTheirFilesThePageHasNeitherSection) {
+  ASSERT_EQ(write_page({"class"}), 0);
+  json page = read_page("class.html");
+  EXPECT_EQ(page["sections"],
+            json({"class", "topics", "items", "choices", "students"}));
+  EXPECT_EQ(page["charts"], 4);
+  // A time file of zeros is no times.
+  dir.write("class/ann/sr_time.dat", times_of(0, 0, 0, 0));
+  ASSERT_EQ(write_page({"class"}), 0);
+  EXPECT_EQ(read_page("class.html")["sections"],
+            json({"class", "topics", "items", "choices", "students"}));
+}
+
+TEST_F(SkillsAndPacing, ThePageCarriesTheClassFiguresWeakestFirst) {
+  dir.write("class/ann/zr_skill.dat", four_skills());
+  dir.write("class/ann/sr_time.dat", times_of(600, 300, 480, 120));
+  dir.write("class/bob/sr_time.dat", times_of(420, 540, 0, 60));
+  ASSERT_EQ(write_page({"class"}), 0);
+  json page = read_page("class.html");
+  EXPECT_EQ(page["sections"], json({"class", "topics", "skills", "items",
+                                    "choices", "students", "pacing"}));
+  EXPECT_EQ(page["charts"], 6);
+  EXPECT_EQ(page["texts"]["attempts-answered"], "2");
+  EXPECT_EQ(
+      rows(page, "skills-table"),
+      cells({{"Skill", "Mean percent", "Kind", "Mean correct", "Questions"},
+             {"Integration of knowledge and ideas", "0.0%", "category", "0.0",
+              "10"},
+             {"Craft and structure", "50.0%", "category", "5.0", "10"},
+             {"Key ideas and details", "75.0%", "category", "15.0", "20"},
+             {"argument", "0.0%", "tag", "0.0", "10"},
+             {"inference", "50.0%", "tag", "5.0", "10"},
+             {"vocabulary", "50.0%", "tag", "5.0", "10"},
+             {"detail", "100.0%", "tag", "10.0", "10"}}));
+  EXPECT_EQ(
+      rows(page, "pacing-table"),
+      cells({{"Passage", "Class median", "Even pace", "Attempts with times"},
+             {"Passage 1", "8:30", "8:45", "2"},
+             {"Passage 2", "7:00", "8:45", "2"},
+             {"Passage 3", "4:00", "8:45", "2"},
+             {"Passage 4", "1:30", "8:45", "2"}}));
+  // The even pace is a tick across each passage's bar at 8.75 of the 12
+  // minutes of the scale: 170 + 8.75 / 12 * 380 units along.
+  std::string html = dir.read("class.html");
+  size_t pacing = html.find("<section id=\"pacing\"");
+  ASSERT_NE(pacing, std::string::npos);
+  int ticks = 0;
+  for (size_t at = pacing;
+       (at = html.find("<line x1=\"447.083\"", at)) != std::string::npos;
+       ++at) {
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(SkillsAndPacing, AFaultySkillFileIsNamedAndItsSectionLeftOut) {
+  dir.write("class/ann/zr_skill.dat", "Title\r\n 1 1 detail\r\n");
+  Finished run = run_program({"--format", "html", "-o", "class.html", "class"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "zeb_report: skill file class/ann/zr_skill.dat line 3: missing; "
+            "the file ends early; the page has no skills section for test "
+            "1\n");
+  EXPECT_EQ(read_page("class.html")["sections"],
+            json({"class", "topics", "items", "choices", "students"}));
+}
+
 // Two tests in each student folder, test 2 keyed 2 on every question:
 //   test 1: ann 40, bob 20      test 2: ann 40, bob 0
 class TwoTests : public ::testing::Test {
@@ -285,6 +404,21 @@ TEST_F(TwoTests, TestNAloneIsTheSingleTestPageAndEveryFormatGoesToTheFile) {
     EXPECT_NE(written.find("class/bob/test2"), std::string::npos) << format;
     EXPECT_EQ(written.find("class/bob/test1"), std::string::npos) << format;
   }
+}
+
+TEST_F(TwoTests, EachTestHasTheSkillsOfItsOwnSkillFile) {
+  // Test 2's skill file alone: test 1 has no skills section.
+  dir.write("class/ann/test2/zr_skill.dat", four_skills());
+  ASSERT_EQ(write_page({"class"}), 0);
+  json page = read_page("class.html");
+  json sections = page["sections"];
+  EXPECT_EQ(std::count(sections.begin(), sections.end(), "test-2-skills"), 1);
+  EXPECT_EQ(std::count(sections.begin(), sections.end(), "test-1-skills"), 0);
+  // Test 2 keyed 2 throughout: ann right on all, bob on none.
+  json skills = rows(page, "test-2-skills-table");
+  ASSERT_EQ(skills.size(), 8u);
+  EXPECT_EQ(skills[1],
+            json({"Key ideas and details", "50.0%", "category", "10.0", "20"}));
 }
 
 // Headless Chromium, as the test set-up installs it.

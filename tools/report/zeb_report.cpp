@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/report/class_reader.h"
+#include "tools/report/html_extras.h"
 #include "tools/report/item_analysis.h"
 #include "tools/report/report_html.h"
 #include "tools/report/report_output.h"
@@ -162,9 +163,14 @@ int run(int argc,
   }
   if (options.format == Format::kHtml) {
     // The page holds the item analysis whether --items is given or not.
+    // Each test's skills and pacing from its own files, where they are.
     std::vector<HtmlTest> tests;
     for (const ClassRead& read : reads) {
-      tests.push_back({&read, {}});
+      std::string note;
+      tests.push_back({&read, html_extras(read, note)});
+      if (!note.empty()) {
+        err << "zeb_report: " << printable(note) << "\n";
+      }
     }
     write_html_page(tests, options.request.history, *to);
   } else if (options.skills || options.pacing) {
