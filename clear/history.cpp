@@ -97,9 +97,9 @@ std::string history_name(int64_t seconds, int n) {
   return name + ".dat";
 }
 
-void SAVE_HISTORY() {
+std::string SAVE_HISTORY() {
   if (!needs_copy()) {
-    return;
+    return std::string();
   }
   make_folder();
   // The copy is written beside its final name and renamed only once it is
@@ -122,6 +122,7 @@ void SAVE_HISTORY() {
   if (!platform::sync_folder(kHistoryFolder)) {
     FATAL(ERR_IO, kContext);
   }
+  return path;
 }
 
 }  // namespace clear

@@ -22,6 +22,7 @@ std::string history_name(int64_t seconds, int n);
 // this returns. When it cannot be made the program ends through FATAL with
 // "SAVE_HISTORY", 7 for a file or folder that cannot be opened or created
 // and 8 for a failed read or write, and the score file stays as it was.
-void SAVE_HISTORY();
+// Returns the copy's path, or "" when no copy was needed.
+std::string SAVE_HISTORY();
 
 }  // namespace clear

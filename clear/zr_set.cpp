@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "clear/history.h"
+#include "clear/time_history.h"
 #include "content/score_file.h"
 #include "platform/platform.h"
 #include "windows/windows.h"
@@ -146,7 +147,9 @@ void run() {
     }
     if (name[0] != '\n') {
       show_words("U P D A T I N G");
-      SAVE_HISTORY();
+      KEEP_TIMES(SAVE_HISTORY());
+      // Times first: a test never adds new seconds to an old attempt's.
+      CLEAR_TIMES();
       WRITE_SCORES(cleared_record(name));
       EXIT_PROGRAM(EXIT_NORMAL);
     }

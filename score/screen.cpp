@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "score/side_pages.h"
 #include "score/state.h"
 #include "windows/windows.h"
 
@@ -53,6 +54,8 @@ int SHOW_ANALYSIS() {
     put_at(7 + t, 0, line, kValueAttr);
   }
   put_at(22, 0, "<ESC> EXIT :  <F9> PRINT  ", kLabelAttr);
+  // The two page keys beside the designed ones, which stay as they are.
+  put_at(22, 26, "<F3> SKILLS :  <F4> PACING", kLabelAttr);
   for (;;) {
     int key = WINDOW_GETCHE(0);
     if (keys::character(key) == keys::kEsc) {
@@ -60,6 +63,12 @@ int SHOW_ANALYSIS() {
     }
     if (keys::scan_code(key) == keys::kF9) {
       return kPrintRequested;
+    }
+    if (keys::character(key) == 0 && keys::scan_code(key) == keys::kF3) {
+      return kSkillsRequested;
+    }
+    if (keys::character(key) == 0 && keys::scan_code(key) == keys::kF4) {
+      return kPacingRequested;
     }
   }
 }

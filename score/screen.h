@@ -10,7 +10,8 @@ constexpr int kPrintRequested = 99;
 void SHOW_TOTALS();
 
 // Draws the topic table and the key line, then waits: Esc ends the program,
-// F9 returns kPrintRequested, every other key is ignored.
+// F9 returns kPrintRequested, F3 and F4 the side pages' requests
+// (side_pages.h), every other key is ignored.
 int SHOW_ANALYSIS();
 
 }  // namespace score

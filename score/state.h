@@ -4,12 +4,19 @@
 #include <cstdint>
 
 #include "content/score_file.h"
+#include "content/skill_file.h"
 #include "content/tally.h"
+#include "content/time_file.h"
 
 namespace score {
 
 extern ScoreRecord record;
 extern int16_t analysis[kAnalysisSlots];
 extern Tally tally;
+// The skill of every question, when the skill file was read.
+extern SkillRead skill_read;
+extern SkillTable skills;
+// The test seconds of every question, zeros when none were recorded.
+extern QuestionTimes times;
 
 }  // namespace score

@@ -7,6 +7,7 @@
 #include "content/score_file.h"
 #include "score/report.h"
 #include "score/screen.h"
+#include "score/side_pages.h"
 #include "score/state.h"
 #include "windows/windows.h"
 
@@ -26,6 +27,7 @@ void make_windows() {
   MAKE_WINDOW(0, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78, 1);
   MAKE_WINDOW(4, "", 1, 1, 23, 77, 1);
   MAKE_WINDOW(9, "", 19, 25, 23, 55, 1);
+  make_side_windows();
 }
 
 }  // namespace
@@ -54,13 +56,21 @@ void run() {
   HELP_FILE(*help, kHelpFileName);
   READ_SCORES(record, kScoreFields);
   READ_ANALYSIS(analysis);
+  // The side pages' files never end the program: each page tells what it
+  // could not read.
+  skills = SkillTable{};
+  skill_read = read_skill_file(kSkillFileName, skills);
+  times = read_time_file(kTimeFileName);
   SHOW_HELP_PAGE(*help, 0, kScoreHelpViewer);
 
   tally = score_answers(record.answers, analysis);
   SHOW_TOTALS();
   for (;;) {
-    if (SHOW_ANALYSIS() == kPrintRequested) {
+    int request = SHOW_ANALYSIS();
+    if (request == kPrintRequested) {
       PRINT_REPORT();
+    } else if (request == kSkillsRequested || request == kPacingRequested) {
+      SHOW_SIDE_PAGE(request);
     }
   }
 }

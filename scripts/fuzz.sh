@@ -25,6 +25,8 @@ declare -A seeds=(
   [passage_file]="zebr0?.p1"
   [help_file]="*.hlp"
   [analysis_file]="zr_zeb.dat"
+  [skill_file]="zr_skill.dat"
+  [time_file]=""
 )
 targets=("${!seeds[@]}")
 mkdir -p "$build/corpus" "$build/crashes" "$build/logs"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, packaging and testing need,
-# when missing.
+# when missing (dpkg-dev, lintian, man-db and groff-base: the package is built
+# and checked, its manual page read; chromium and poppler-utils' pdfinfo: the
+# class report's page is opened, drawn and printed in the headless browser by
+# the tests).
 # With --bench, also what the benchmark compares with (dialog).
 set -euo pipefail
 
@@ -15,6 +18,7 @@ packages=(
   libchafa-dev libglib2.0-dev
   clang libclang-rt-14-dev
   dpkg-dev lintian man-db groff-base
+  chromium poppler-utils
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(dialog)

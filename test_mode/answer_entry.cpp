@@ -3,6 +3,7 @@
 #include "question/question_screen.h"
 #include "question/sitting.h"
 #include "test_mode/clock.h"
+#include "test_mode/pacing.h"
 #include "test_mode/status_window.h"
 #include "windows/windows.h"
 
@@ -21,6 +22,7 @@ int GET_ANSWER(int letter_set, int stored_code) {
 
 int ASK_QUESTION(int start) {
   const QuestionRecord record = question::show_question(start);
+  question_shown(record.number);
   // read_record keeps the number within 1 to 40.
   int16_t& entry = question::sitting.score.answers[record.number - 1];
   int r = GET_ANSWER(record.letter_set, entry);

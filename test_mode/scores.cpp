@@ -4,14 +4,20 @@
 #include "question/sitting.h"
 #include "question/stepping.h"
 #include "test_mode/clock.h"
+#include "test_mode/pacing.h"
 
 namespace test_mode {
 
-void save_scores() {
+void save_score_file() {
   ScoreRecord& score = question::sitting.score;
   score.status =
       test_status(score, test_clock.expired != 0, question::last_question());
   WRITE_SCORES(score);
+}
+
+void save_scores() {
+  save_score_file();
+  save_times();
 }
 
 }  // namespace test_mode

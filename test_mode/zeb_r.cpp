@@ -6,6 +6,7 @@
 #include "question/stepping.h"
 #include "test_mode/answer_entry.h"
 #include "test_mode/clock.h"
+#include "test_mode/pacing.h"
 #include "test_mode/scores.h"
 #include "test_mode/settings.h"
 #include "test_mode/status_window.h"
@@ -73,14 +74,16 @@ void run() {
   if (!question::resume_place(at)) {
     // A file that still says "in progress" for a finished test (a short
     // fourth passage, saved before its last question counted) is mended.
+    // Its times are not counted again, nor written.
     if (sitting.score.status == STATUS_TEST_IN_PROGRESS) {
-      save_scores();
+      save_score_file();
     }
     SHOW_STATUS(kStatusTestCompleted, "");
     EXIT_PROGRAM(EXIT_NORMAL);
   }
   // Loading the first file does not count against the student.
   start_clock();
+  start_pacing();
 
   platform::set_stop_action(stop_like_esc);
   // A content file that fails in mid-test: the answers go to the file first.

@@ -1,12 +1,15 @@
 #include "tools/report/class_reader.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "windows/fatal.h"
 
@@ -15,21 +18,43 @@ namespace {
 
 constexpr const char* kHistory = "history";
 
-bool is_folder(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The names in a folder, sorted; hidden ones left out.
-std::vector<std::string> folder_entries(const std::string& folder) {
+std::string unreadable_folder(int error) {
+  return std::string("unreadable folder (") + std::strerror(error) + ")";
+}
+
+// Why a folder cannot be searched or listed; empty when it can. Such a
+// folder is named with the reason, not mistaken for one without a score
+// file.
+std::string folder_refusal(const std::string& folder) {
+  struct stat info;
+  if (::lstat(join(folder, kScoreFileName).c_str(), &info) != 0 &&
+      errno != ENOENT) {
+    return unreadable_folder(errno);
+  }
+  if (::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
+    return unreadable_folder(errno);
+  }
+  return "";
+}
+
+// The names in a folder, sorted; hidden ones left out. A symbolic link is
+// never opened as the folder: a student's link must not lead the tool, run
+// by a teacher or root, into a folder the student may not read.
+std::vector<std::string> folder_entries(const std::string& folder,
+                                        bool follow = true) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
+                                      (follow ? 0 : O_NOFOLLOW));
+  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
   if (dir == nullptr) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
     return names;
   }
   while (const dirent* entry = ::readdir(dir)) {
@@ -61,43 +86,70 @@ std::string refusal(const std::string& path, FileRead read) {
   return error_message(ERR_IO);
 }
 
+// A folder found, and what tells it apart whichever path names it: its
+// device and inode.
+struct Found {
+  std::string path;
+  std::string identity;
+};
+
+bool find_folder(const std::string& path, Found& found) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return false;
+  }
+  found = {path,
+           std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)};
+  return true;
+}
+
 // A folder is a class folder when it holds no score file of its own but
 // holds folders: each of them is then a student folder.
 std::vector<std::string> student_folders(const std::vector<std::string>& args,
                                          std::vector<Skipped>& skipped) {
-  std::vector<std::string> folders;
+  std::vector<Found> folders;
   for (const std::string& arg : args) {
-    if (!is_folder(arg)) {
-      skipped.push_back({arg, exists(arg) ? "not a folder" : "no such folder"});
+    Found found;
+    if (!find_folder(arg, found)) {
+      struct stat info;
+      if (::lstat(arg.c_str(), &info) == 0) {
+        skipped.push_back({arg, "not a folder"});
+      } else {
+        skipped.push_back({arg, errno == ENOENT ? "no such folder"
+                                                : unreadable_folder(errno)});
+      }
+      continue;
+    }
+    std::string why = folder_refusal(arg);
+    if (!why.empty()) {
+      skipped.push_back({arg, why});
       continue;
     }
     if (exists(join(arg, kScoreFileName)) ||
         exists(join(arg, kAnalysisFileName))) {
-      folders.push_back(arg);
+      folders.push_back(found);
       continue;
     }
-    std::vector<std::string> inner;
+    std::vector<Found> inner;
     for (const std::string& name : folder_entries(arg)) {
-      if (name != kHistory && is_folder(join(arg, name))) {
-        inner.push_back(join(arg, name));
+      Found student;
+      if (name != kHistory && find_folder(join(arg, name), student)) {
+        inner.push_back(student);
       }
     }
     if (inner.empty()) {
-      folders.push_back(arg);
+      folders.push_back(found);
     }
     folders.insert(folders.end(), inner.begin(), inner.end());
   }
   // A folder named twice (or reached both alone and through its class
-  // folder) is one student's work, read once.
+  // folder) is one student's work, read once; a set of identities keeps
+  // this linear in the folders.
   std::vector<std::string> once;
-  std::vector<std::string> seen;
-  for (const std::string& folder : folders) {
-    char* real = ::realpath(folder.c_str(), nullptr);
-    std::string key = real != nullptr ? real : folder;
-    std::free(real);
-    if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
-      seen.push_back(key);
-      once.push_back(folder);
+  std::unordered_set<std::string> seen;
+  for (const Found& folder : folders) {
+    if (seen.insert(folder.identity).second) {
+      once.push_back(folder.path);
     }
   }
   return once;
@@ -105,6 +157,26 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
 
 bool same_key(const ClassKey& key, const int16_t table[]) {
   return std::equal(key.table, key.table + kAnalysisTableSlots, table);
+}
+
+// Why a file that is a symbolic link is not followed; empty when it is no
+// link or may be followed. A kept copy never is one. Otherwise a link is
+// followed only where it belongs to the user running the tool or to the
+// owner of its target, so that a student's link cannot make a teacher or
+// root read another user's file into the report.
+std::string link_refusal(const std::string& path, bool never) {
+  struct stat link, target;
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+    return "";
+  }
+  if (never) {
+    return "a symbolic link, not followed";
+  }
+  if (::stat(path.c_str(), &target) != 0 || link.st_uid == ::geteuid() ||
+      link.st_uid == target.st_uid) {
+    return "";  // a link to nothing is the reader's "can't open file"
+  }
+  return "a symbolic link of another user than its target's, not followed";
 }
 
 // Reads one score file into an attempt; false, with the reason, when the
@@ -117,6 +189,10 @@ bool read_attempt(const std::string& folder,
   std::string path = join(folder, file);
   attempt.folder = folder;
   attempt.file = file;
+  reason = link_refusal(path, file != kScoreFileName);
+  if (!reason.empty()) {
+    return false;
+  }
   // The fields that Test Mode keeps: name, time left, status and answers.
   FileRead read = read_score_file(path.c_str(), attempt.record, kWholeRecord);
   if (read != FileRead::kOk) {
@@ -136,6 +212,48 @@ bool read_attempt(const std::string& folder,
   return true;
 }
 
+// The file's bytes as the programs read them; empty when it cannot be read.
+std::string file_bytes(const std::string& path) {
+  std::string text;
+  return load_text_file(path.c_str(), text) == FileRead::kOk ? text : "";
+}
+
+// The folder's kept attempts, oldest first. A copy that holds the same
+// bytes as the current file or as an earlier copy is one attempt kept
+// twice (a clear that was cut short or refused), and counts once.
+void read_history(const std::string& folder, ClassRead& result) {
+  std::string history = join(folder, kHistory);
+  struct stat info;
+  if (::lstat(history.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    result.skipped.push_back({history, "a symbolic link, not followed"});
+    return;
+  }
+  std::unordered_set<std::string> counted;
+  std::string current = file_bytes(join(folder, kScoreFileName));
+  if (!current.empty()) {
+    counted.insert(current);
+  }
+  for (const std::string& name : history_files(folder)) {
+    std::string file = std::string(kHistory) + "/" + name;
+    std::string why = link_refusal(join(folder, file), true);
+    if (!why.empty()) {
+      result.skipped.push_back({join(folder, file), why});
+      continue;
+    }
+    std::string bytes = file_bytes(join(folder, file));
+    if (!bytes.empty() && !counted.insert(bytes).second) {
+      continue;
+    }
+    Attempt attempt;
+    std::string reason;
+    if (read_attempt(folder, file, result.key, attempt, reason)) {
+      result.attempts.push_back(std::move(attempt));
+    } else {
+      result.skipped.push_back({join(folder, file), reason});
+    }
+  }
+}
+
 }  // namespace
 
 std::string join(const std::string& folder, const std::string& name) {
@@ -148,7 +266,7 @@ std::string join(const std::string& folder, const std::string& name) {
 std::vector<std::string> history_files(const std::string& folder) {
   std::string path = join(folder, kHistory);
   std::vector<std::string> names;
-  for (const std::string& name : folder_entries(path)) {
+  for (const std::string& name : folder_entries(path, false)) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) {
       names.push_back(name);
     }
@@ -193,8 +311,9 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     // The first student folder whose key file reads gives the class key.
     for (const std::string& folder : folders) {
       std::string key_path = join(folder, kAnalysisFileName);
-      if (read_analysis_file(key_path.c_str(), result.key.table) ==
-          FileRead::kOk) {
+      if (link_refusal(key_path, false).empty() &&
+          read_analysis_file(key_path.c_str(), result.key.table) ==
+              FileRead::kOk) {
         result.key.source = key_path;
         break;
       }
@@ -202,9 +321,23 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
   }
 
   for (const std::string& folder : folders) {
+    // A folder that cannot be searched is named as such, not as one
+    // without a score file.
+    struct stat info;
+    bool has_score = ::lstat(join(folder, kScoreFileName).c_str(), &info) == 0;
+    if (!has_score && errno != ENOENT) {
+      result.skipped.push_back({folder, unreadable_folder(errno)});
+      continue;
+    }
     // The folder's own key file, when it has one, must be the class's.
     std::string key_path = join(folder, kAnalysisFileName);
     if (exists(key_path)) {
+      std::string why = link_refusal(key_path, false);
+      if (!why.empty()) {
+        result.skipped.push_back(
+            {folder, std::string(kAnalysisFileName) + ": " + why});
+        continue;
+      }
       int16_t table[kAnalysisTableSlots];
       FileRead read = read_analysis_file(key_path.c_str(), table);
       if (read != FileRead::kOk) {
@@ -227,20 +360,11 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
 
     if (request.history) {
-      for (const std::string& name : history_files(folder)) {
-        Attempt attempt;
-        std::string reason;
-        std::string file = std::string(kHistory) + "/" + name;
-        if (read_attempt(folder, file, result.key, attempt, reason)) {
-          result.attempts.push_back(std::move(attempt));
-        } else {
-          result.skipped.push_back({join(folder, file), reason});
-        }
-      }
+      read_history(folder, result);
     }
     Attempt attempt;
     std::string reason;
-    if (!exists(join(folder, kScoreFileName))) {
+    if (!has_score) {
       result.skipped.push_back({folder, "no score file (sr_zeb.dat)"});
     } else if (read_attempt(folder, kScoreFileName, result.key, attempt,
                             reason)) {

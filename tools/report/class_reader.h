@@ -57,7 +57,8 @@ ClassRead read_class(const ReadRequest& request, std::string& error);
 // The path of a file in a folder.
 std::string join(const std::string& folder, const std::string& name);
 
-// The history files of a folder in the order they were kept.
+// The history files of a folder in the order they were kept; none when
+// `history` is a symbolic link, which is never followed.
 std::vector<std::string> history_files(const std::string& folder);
 
 // Whether the attempt holds any answer (a code other than 0).

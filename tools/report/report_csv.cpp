@@ -3,37 +3,12 @@
 #include <vector>
 
 #include "content/status_text.h"
+#include "tools/report/csv_row.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
 
 namespace report {
 namespace {
-
-// RFC 4180: a field with a comma, a quote or a line break is quoted, its
-// quotes doubled; every record ends with CR LF.
-std::string field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    return text;
-  }
-  std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted + "\"";
-}
-
-void write_row(const std::vector<std::string>& fields, std::ostream& out) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) {
-      out << ',';
-    }
-    out << field(fields[i]);
-  }
-  out << "\r\n";
-}
 
 std::string number(double value, const char* pattern) {
   char text[32];
@@ -44,9 +19,9 @@ std::string number(double value, const char* pattern) {
 void write_attempt_rows(const ClassRead& read, std::ostream& out) {
   for (const Attempt& a : read.attempts) {
     std::vector<std::string> row = {
-        printable(a.name),
-        printable(a.folder),
-        printable(a.file),
+        csv_text(a.name),
+        csv_text(a.folder),
+        csv_text(a.file),
         std::to_string(a.test),
         format_date(a.time, false),
         std::to_string(a.record.status),
@@ -63,7 +38,7 @@ void write_attempt_rows(const ClassRead& read, std::ostream& out) {
           shown_percent(a.tally.topic_correct[t], a.tally.topic_questions[t]),
           "%.1f"));
     }
-    write_row(row, out);
+    write_csv_row(row, out);
   }
 }
 
@@ -84,7 +59,7 @@ void write_item_rows(const ItemAnalysis& items, std::ostream& out) {
     put_share(share(n - item.answered, n));
     put_share(discrimination(item, items.group_size));
     row.push_back(std::to_string(items.test));
-    write_row(row, out);
+    write_csv_row(row, out);
   }
 }
 
@@ -103,7 +78,7 @@ void write_attempts_csv(const std::vector<ClassRead>& reads,
     header.push_back(topic + "_correct");
     header.push_back(topic + "_percent");
   }
-  write_row(header, out);
+  write_csv_row(header, out);
   for (const ClassRead& read : reads) {
     write_attempt_rows(read, out);
   }
@@ -111,7 +86,7 @@ void write_attempts_csv(const std::vector<ClassRead>& reads,
 
 void write_items_csv(const std::vector<ItemAnalysis>& tests,
                      std::ostream& out) {
-  write_row(
+  write_csv_row(
       {"question", "key", "answered", "facility", "share_A_F", "share_B_G",
        "share_C_H", "share_D_J", "skipped", "discrimination", "test"},
       out);

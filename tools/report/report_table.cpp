@@ -9,6 +9,9 @@ namespace report {
 namespace {
 
 constexpr int kBarWidth = 20;  // one cell for each 5%
+// The longest folder path shown: a deeper one is cut as a long name is, so
+// that each attempt keeps its lines.
+constexpr size_t kPathCharacters = 230;
 
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
@@ -39,9 +42,10 @@ std::string mean_line(const std::string& label,
 }
 
 void write_attempt(const Attempt& attempt, std::ostream& out) {
-  out << format("%-23s TEST #%-2d %s\n", printable(attempt.name).c_str(),
-                attempt.test,
-                printable(join(attempt.folder, attempt.file)).c_str());
+  out << format("%-23s TEST #%-2d ", printable(attempt.name).c_str(),
+                attempt.test)
+      << cut_to(printable(join(attempt.folder, attempt.file)), kPathCharacters)
+      << "\n";
   out << format("  %s  %-25s  time used %s\n",
                 format_date(attempt.time, true).c_str(),
                 status_text(attempt.record.status),

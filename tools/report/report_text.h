@@ -2,6 +2,7 @@
 // names, rounded percentages, bars and text safe to print.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,8 +31,18 @@ double shown_percent(int part, int whole);
 // rest.
 std::string bar(int part, int whole, int width);
 
-// The text with every control character (below 32, and 127) as "?", so that
-// names and folder names from files cannot drive the terminal.
+// The length of the UTF-8 sequence of two to four bytes that starts at
+// byte `i`, 0 when the bytes there are not one (a stray continuation byte, a
+// cut or overlong form, a surrogate).
+size_t utf8_length(const std::string& text, size_t i);
+
+// The text with every control character as "?" (C0 and DEL; C1 as
+// U+0080 to U+009F in UTF-8 or as a byte 0x80 to 0x9F outside UTF-8), so
+// that names and folder names from files cannot drive the terminal.
 std::string printable(const std::string& text);
+
+// The first `characters` characters of the text (a UTF-8 sequence counts as
+// one, any other byte as one), never a sequence cut in two.
+std::string cut_to(const std::string& text, size_t characters);
 
 }  // namespace report

@@ -2,26 +2,36 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/report/class_reader.h"
+#include "tools/report/html_extras.h"
 #include "tools/report/item_analysis.h"
+#include "tools/report/report_html.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
+#include "tools/report/side_reports.h"
 #include "tools/report/test_folders.h"
 
 namespace report {
 namespace {
 
-enum class Format { kTable, kCsv, kJson };
+enum class Format { kTable, kCsv, kJson, kHtml };
 
 struct Options {
   ReadRequest request;
   int test = 0;  // 0: every test
   bool items = false;
   Format format = Format::kTable;
+  std::string output;  // empty: standard output
+  std::string format_name = "table";
+  bool skills = false;
+  bool pacing = false;
 };
 
 struct Writers {
@@ -31,7 +41,8 @@ struct Writers {
 
 const std::map<std::string, Format> kFormats = {{"table", Format::kTable},
                                                 {"csv", Format::kCsv},
-                                                {"json", Format::kJson}};
+                                                {"json", Format::kJson},
+                                                {"html", Format::kHtml}};
 
 const std::map<Format, Writers> kWriters = {
     {Format::kTable, {write_attempts_table, write_items_table}},
@@ -63,14 +74,32 @@ bool parse(int argc,
   app.add_flag("--items", options.items,
                "analyse every question (facility, choice shares, skipped, "
                "discrimination) instead of listing the attempts");
+  auto* skills = app.add_flag(
+      "--skills", options.skills,
+      "each attempt's score by reading skill (zr_skill.dat beside the key "
+      "file) and the skills to practise next; with --items each question's "
+      "category and tag");
+  app.add_flag("--pacing", options.pacing,
+               "each attempt's seconds per passage (sr_time.dat beside each "
+               "score file); with --items each question's median seconds "
+               "over the attempts with times")
+      ->excludes(skills);
   app.add_option("--test", options.test,
                  "report on that test alone (1 to 99); by default on every "
                  "test found")
       ->check(CLI::Range(1, 99))
       ->option_text("N");
-  app.add_option("--format", format, "table (default), csv or json")
-      ->check(CLI::IsMember({"table", "csv", "json"}))
-      ->option_text("table|csv|json");
+  app.add_option("--format", format,
+                 "table (default), csv, json, or html: one page with the "
+                 "class, topics, skills, questions, wrong choices, students "
+                 "and pacing, each a chart with its table, per test (the "
+                 "page holds skills and pacing where their files are, with "
+                 "or without --skills and --pacing)")
+      ->check(CLI::IsMember({"table", "csv", "json", "html"}))
+      ->option_text("table|csv|json|html");
+  app.add_option("-o,--output", options.output,
+                 "write the report to FILE instead of standard output")
+      ->option_text("FILE");
   app.add_option("--key", options.request.key_file,
                  "the analysis data file to score with; by default the "
                  "first student folder's zr_zeb.dat, for each test")
@@ -87,6 +116,7 @@ bool parse(int argc,
     return false;
   }
   options.format = kFormats.at(format);
+  options.format_name = format;
   return true;
 }
 
@@ -120,19 +150,55 @@ int run(int argc,
     err << "zeb_report: no folder holds test " << options.test << "\n";
     return kSomeSkipped;
   }
-  const Writers& writers = kWriters.at(options.format);
-  if (options.items) {
+  std::ofstream file;
+  std::ostream* to = &out;
+  if (!options.output.empty()) {
+    file.open(options.output, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      err << "zeb_report: " << printable(options.output) << ": cannot write ("
+          << std::strerror(errno) << ")\n";
+      return kUsageError;
+    }
+    to = &file;
+  }
+  if (options.format == Format::kHtml) {
+    // The page holds the item analysis whether --items is given or not.
+    // Each test's skills and pacing from its own files, where they are.
+    std::vector<HtmlTest> tests;
+    for (const ClassRead& read : reads) {
+      std::string note;
+      tests.push_back({&read, html_extras(read, note)});
+      if (!note.empty()) {
+        err << "zeb_report: " << printable(note) << "\n";
+      }
+    }
+    write_html_page(tests, options.request.history, *to);
+  } else if (options.skills || options.pacing) {
+    SideRequest side{options.pacing ? SideReport::kPacing : SideReport::kSkills,
+                     options.items, options.format_name};
+    if (!write_side_report(side, reads, *to, error)) {
+      err << "zeb_report: " << printable(error) << "\n";
+      return kUsageError;
+    }
+  } else if (options.items) {
     // Each test apart: two tests never share an item analysis.
     std::vector<ItemAnalysis> tests;
     for (const ClassRead& read : reads) {
       tests.push_back(analyse_items(read.attempts, read.key));
       tests.back().test = read.test;
     }
-    writers.items(tests, out);
+    kWriters.at(options.format).items(tests, *to);
   } else {
-    writers.attempts(reads, out);
+    kWriters.at(options.format).attempts(reads, *to);
   }
-  out.flush();
+  to->flush();
+  if (!*to) {
+    err << "zeb_report: "
+        << printable(options.output.empty() ? "standard output"
+                                            : options.output)
+        << ": write failed\n";
+    return kUsageError;
+  }
   return all_read ? kAllRead : kSomeSkipped;
 }
 

@@ -212,9 +212,11 @@ TEST_F(Attempts, HistoryComesInTheOrderItWasKeptThenTheCurrentFile) {
       "Ann Lee", 4, 100, report_test::right_from_to(1, 30, '9'));
   const std::string older = report_test::score_file(
       "Ann Lee", 4, 200, report_test::right_from_to(1, 5, '9'));
+  const std::string oldest = report_test::score_file(
+      "Ann Lee", 4, 300, report_test::right_from_to(1, 5, '9'));
   dir.write("class/ann/history/2026-01-02T10-00-00-2.dat", old);
   dir.write("class/ann/history/2026-01-02T10-00-00.dat", older);
-  dir.write("class/ann/history/2025-12-31T23-59-59.dat", older);
+  dir.write("class/ann/history/2025-12-31T23-59-59.dat", oldest);
   dir.write("class/ann/history/notes.txt", "not an attempt");
   ASSERT_EQ(run_tool({"--history", "--format", "json", "class/ann"}, out, err),
             0)

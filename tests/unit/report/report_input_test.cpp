@@ -206,7 +206,7 @@ const Usage kUsage[] = {
     {"an unknown format",
      {"--format", "xml", "good"},
      "",
-     "--format: xml not in {table,csv,json}\nRun with --help for more "
+     "--format: xml not in {table,csv,json,html}\nRun with --help for more "
      "information.\n",
      2},
     {"an unknown option",
@@ -219,6 +219,12 @@ const Usage kUsage[] = {
      {"--key", "nothing.dat", "good"},
      "",
      "zeb_report: key file nothing.dat: can't open file (No such file or "
+     "directory)\n",
+     2},
+    {"an output file that cannot be written",
+     {"-o", "missing/report.html", "good"},
+     "",
+     "zeb_report: missing/report.html: cannot write (No such file or "
      "directory)\n",
      2},
     {"help", {"--help"}, "Reports the work of a class", "", 0},
@@ -248,8 +254,9 @@ TEST(HelpText, NamesEveryOption) {
   TempDir dir;
   std::string out, err;
   ASSERT_EQ(run_tool({"--help"}, out, err), 0);
-  for (const char* option : {"--history", "--items", "--format table|csv|json",
-                             "--key FILE", "--version", "FOLDER"}) {
+  for (const char* option :
+       {"--history", "--items", "--format table|csv|json|html", "--key FILE",
+        "-o,--output FILE", "--version", "FOLDER"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option;
   }
 }

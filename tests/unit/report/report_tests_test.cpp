@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/skill_files.h"
 #include "tests/unit/report/class_fixture.h"
 
 namespace {
@@ -211,6 +212,89 @@ TEST_F(SeveralTests, OneKeyFileScoresOneTestOnly) {
   err.clear();
   EXPECT_EQ(run_tool({"--key", "key.dat", "--test", "1", "class"}, out, err), 0)
       << err;
+}
+
+// The skill and pacing reports take each test's own skill file, beside
+// its key, and each attempt's own time file.
+TEST_F(SeveralTests, SkillsAndPacingReportEachTestWithItsOwnFiles) {
+  dir.write("class/ann/zr_skill.dat", testing_support::skill_file_text());
+  dir.write("class/ann/test2/zr_skill.dat", testing_support::skill_file_text());
+  std::vector<int> seconds(40, 0);
+  seconds[0] = 70;
+  seconds[39] = 5;
+  dir.write("class/bob/test2/sr_time.dat",
+            testing_support::time_file_text(seconds));
+
+  ASSERT_EQ(run_tool({"--skills", "--format", "json", "class"}, out, err), 0)
+      << err;
+  json tests = json::parse(out)["tests"];
+  ASSERT_EQ(tests.size(), 2u) << out;
+  EXPECT_EQ(tests[0]["test"], 1);
+  EXPECT_EQ(tests[0]["skill_file"], "class/ann/zr_skill.dat");
+  EXPECT_EQ(tests[0]["attempts"][1]["folder"], "class/bob/test1");
+  EXPECT_EQ(tests[1]["test"], 2);
+  EXPECT_EQ(tests[1]["skill_file"], "class/ann/test2/zr_skill.dat");
+  EXPECT_EQ(tests[1]["attempts"][1]["folder"], "class/bob/test2");
+
+  // One header; each row says its test, and a test 2 row is a test 2
+  // folder's.
+  out.clear();
+  ASSERT_EQ(run_tool({"--skills", "--format", "csv", "class"}, out, err), 0);
+  auto records = report_test::parse_csv(out);
+  ASSERT_GT(records.size(), 1u);
+  EXPECT_EQ(records[0][3], "test");
+  int second = 0;
+  for (size_t i = 1; i < records.size(); ++i) {
+    EXPECT_NE(records[i][0], "name") << "a second header at " << i;
+    bool in_test2 = records[i][1].find("/test2") != std::string::npos;
+    EXPECT_EQ(records[i][3], in_test2 ? "2" : "1") << records[i][1];
+    second += in_test2;
+  }
+  EXPECT_EQ(second * 2, static_cast<int>(records.size()) - 1);
+
+  out.clear();
+  ASSERT_EQ(run_tool({"--skills", "class"}, out, err), 0);
+  EXPECT_EQ(out.rfind("SKILLS, TEST #1\n\nAnn Lee  class/ann/sr_zeb.dat\n", 0),
+            0u)
+      << out;
+  EXPECT_LT(out.find("class/bob/test1/"), out.find("\nSKILLS, TEST #2\n\n"));
+  EXPECT_LT(out.find("\nSKILLS, TEST #2\n\n"), out.find("class/bob/test2/"));
+
+  // Bob's test 2 times are his alone: passage 1 70 s, passage 4 5 s.
+  out.clear();
+  ASSERT_EQ(run_tool({"--pacing", "--format", "csv", "--test", "2", "class"},
+                     out, err),
+            0);
+  records = report_test::parse_csv(out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1], (std::vector<std::string>{"Ann Lee", "class/ann/test2",
+                                                  "sr_zeb.dat", "2", "no", "",
+                                                  "", "", "", ""}));
+  EXPECT_EQ(records[2],
+            (std::vector<std::string>{"Bob", "class/bob/test2", "sr_zeb.dat",
+                                      "2", "yes", "70", "0", "0", "5", "75"}));
+
+  // Test 2's skill file missing: an error that names it, nothing written.
+  std::filesystem::remove(dir.path() + "/class/ann/test2/zr_skill.dat");
+  out.clear();
+  err.clear();
+  EXPECT_EQ(run_tool({"--skills", "class"}, out, err), 2);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err,
+            "zeb_report: skill file class/ann/test2/zr_skill.dat cannot be "
+            "opened\n");
+}
+
+TEST_F(SeveralTests, SideCsvQuotesANameThatBeginsAsAFormula) {
+  dir.write(
+      "class/bob/test2/sr_zeb.dat",
+      report_test::score_file("=HYPERLINK(1)", 4, 600, std::string(40, '1')));
+  ASSERT_EQ(run_tool({"--pacing", "--format", "csv", "--test", "2", "class"},
+                     out, err),
+            0);
+  auto records = report_test::parse_csv(out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[2][0], "'=HYPERLINK(1)");
 }
 
 }  // namespace
