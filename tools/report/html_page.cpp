@@ -50,7 +50,7 @@ dl.summary dd { margin: 0; }
 }
 )";
 
-constexpr int kLabelWidth = 170;
+constexpr int kLabelWidth = 240;  // "Integration of knowledge and ideas"
 constexpr int kBarLength = 380;
 constexpr int kRowHeight = 26;
 
