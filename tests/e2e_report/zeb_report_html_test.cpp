@@ -297,13 +297,13 @@ TEST_F(SkillsAndPacing, ThePageCarriesTheClassFiguresWeakestFirst) {
              {"Passage 3", "4:00", "8:45", "2"},
              {"Passage 4", "1:30", "8:45", "2"}}));
   // The even pace is a tick across each passage's bar at 8.75 of the 12
-  // minutes of the scale: 170 + 8.75 / 12 * 380 units along.
+  // minutes of the scale: 240 + 8.75 / 12 * 380 units along.
   std::string html = dir.read("class.html");
   size_t pacing = html.find("<section id=\"pacing\"");
   ASSERT_NE(pacing, std::string::npos);
   int ticks = 0;
   for (size_t at = pacing;
-       (at = html.find("<line x1=\"447.083\"", at)) != std::string::npos;
+       (at = html.find("<line x1=\"517.083\"", at)) != std::string::npos;
        ++at) {
     ++ticks;
   }
