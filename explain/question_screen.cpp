@@ -47,11 +47,20 @@ struct StepKey {
   int direction;
 };
 constexpr StepKey kStepKeys[] = {
-    {keys::kEsc, 0, kStepQuit, 0},
-    {keys::kSpace, 0, kStepNext, kSearchForward},
-    {0, keys::kF3, kStepPrevious, kSearchBackward},
-    {0, keys::kF5, kToggleExplanation, 0},
-    {0, keys::kF6, kToggleChoices, 0},
+    {.character = keys::kEsc, .scan = 0, .step = kStepQuit, .direction = 0},
+    {.character = keys::kSpace,
+     .scan = 0,
+     .step = kStepNext,
+     .direction = kSearchForward},
+    {.character = 0,
+     .scan = keys::kF3,
+     .step = kStepPrevious,
+     .direction = kSearchBackward},
+    {.character = 0,
+     .scan = keys::kF5,
+     .step = kToggleExplanation,
+     .direction = 0},
+    {.character = 0, .scan = keys::kF6, .step = kToggleChoices, .direction = 0},
 };
 
 // Before the arrows scroll the strip, an explanation over it closes.

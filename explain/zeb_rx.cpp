@@ -37,8 +37,12 @@ struct End {
   int direction;
 };
 constexpr End kEnds[] = {
-    {Step::kBeforeFirst, kNoticeFirstQuestion, kSearchForward},
-    {Step::kPastLast, kNoticeLastQuestion, kSearchBackward},
+    {.step = Step::kBeforeFirst,
+     .notice = kNoticeFirstQuestion,
+     .direction = kSearchForward},
+    {.step = Step::kPastLast,
+     .notice = kNoticeLastQuestion,
+     .direction = kSearchBackward},
 };
 
 // Shows questions from the first of the passage until Esc, at a question or

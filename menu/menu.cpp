@@ -20,8 +20,8 @@ int logo_flag = 0;
 
 // The menu keeps only the status.
 constexpr ScoreFields kMenuScoreFields{
-    {nullptr, nullptr, &ScoreRecord::status, nullptr},
-    false};
+    .line = {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    .answers = false};
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace {
 constexpr int kMarkColumn = 24;  // inside the brackets
 
 // The menu makes window 4 for the page and releases it again.
-constexpr HelpViewer kMenuHelpViewer{FRAME_SINGLE, false, true};
+constexpr HelpViewer kMenuHelpViewer{.frame_style = FRAME_SINGLE,
+                                     .f9_shows_page1 = false,
+                                     .made_each_time = true};
 
 }  // namespace
 

@@ -23,10 +23,16 @@ struct SidePage {
 };
 
 const SidePage kPages[] = {
-    {kSkillsRequested, kSkillWindow, keys::kF3, skill_page_text,
-     "<F3> or <ESC> BACK :  <F4> PACING"},
-    {kPacingRequested, kPacingWindow, keys::kF4, pacing_page_text,
-     "<F4> or <ESC> BACK :  <F3> SKILLS"},
+    {.request = kSkillsRequested,
+     .window = kSkillWindow,
+     .scan_code = keys::kF3,
+     .text = skill_page_text,
+     .keys = "<F3> or <ESC> BACK :  <F4> PACING"},
+    {.request = kPacingRequested,
+     .window = kPacingWindow,
+     .scan_code = keys::kF4,
+     .text = pacing_page_text,
+     .keys = "<F4> or <ESC> BACK :  <F3> SKILLS"},
 };
 
 const SidePage& page_for(int request) {

@@ -15,11 +15,14 @@ namespace score {
 namespace {
 
 constexpr const char* kHelpFileName = "zeb_rs.hlp";
-constexpr HelpViewer kScoreHelpViewer{FRAME_SINGLE, true, false};
+constexpr HelpViewer kScoreHelpViewer{.frame_style = FRAME_SINGLE,
+                                      .f9_shows_page1 = true,
+                                      .made_each_time = false};
 // Line 2's seconds apart, line 3's as the seconds left, and the answers.
 constexpr ScoreFields kScoreFields{
-    {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr, nullptr},
-    true};
+    .line = {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
+             nullptr},
+    .answers = true};
 
 std::unique_ptr<HelpBuffer> help;
 
