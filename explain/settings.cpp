@@ -22,8 +22,8 @@ const question::QuestionProgram kExplainProgram{
             {explain_win::kCover, "", 1, 1, 23, 77, 0},
         },
     .key_line = "  <ESC> OPTIONS :  <F1> HELP :",
-    // Window 0 row 22 holds the step keys; there are no brackets.
-    .bracket_line =
+    .bracket_line = nullptr,  // there are no brackets
+    .step_key_line =
         " <SPACE BAR> CONTINUE :  <F3> PREVIOUS :  "
         "<F5> EXPLANATION :  <F6> CHOICES\n",
     .passage_keys = {.row = 24, .col = 32, .first = "PASSAGE| Line"},
@@ -42,11 +42,11 @@ const question::QuestionProgram kExplainProgram{
     .letter_keys = {"", ""},
     .mark_columns = {},
     .forward_only = false,
+    .around_load = {},  // question files load as they are
     // Line 2, which no record uses, becomes the explanation of a question
     // skipped or never answered.
-    .around_load =
-        [](const std::function<void()>& load) {
-          load();
+    .after_load =
+        [] {
           question::sitting.questions->set_line(kSkippedLine, kSkippedText);
         },
     .reads_scores_first = true,

@@ -35,7 +35,12 @@ void draw_question_frame() {
   SCREEN_PUTS(24, 0, p.key_line, attr::kNormal);
   DISPLAY_WINDOW(win::kStrip, FRAME_SINGLE);
   WINDOW_XY(win::kFrame, 22, 0);
-  WINDOW_PUTS(win::kFrame, p.bracket_line, attr::kNormal);
+  if (p.bracket_line != nullptr) {
+    WINDOW_PUTS(win::kFrame, p.bracket_line, attr::kNormal);
+  }
+  if (p.step_key_line != nullptr) {
+    WINDOW_PUTS(win::kFrame, p.step_key_line, attr::kNormal);
+  }
   SHOW_PASSAGE_KEYS(p.passage_keys);
 }
 

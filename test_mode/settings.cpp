@@ -20,6 +20,7 @@ const question::QuestionProgram kTestProgram{
     .bracket_line =
         " [ ]   [ ]   [ ]   [ ]   [ ]  :"
         "                                     \n",
+    .step_key_line = nullptr,
     .passage_keys = {.row = 23, .col = 34, .first = "PASSAGE| Line"},
     .help_file = "zeb_r.hlp",
     .help_viewer = {.frame_style = FRAME_REVERSE,
@@ -36,6 +37,7 @@ const question::QuestionProgram kTestProgram{
     .forward_only = false,               // F3 steps back
     // A question file's load time is not the student's.
     .around_load = give_back_time,
+    .after_load = {},
     .reads_scores_first = false,
 };
 

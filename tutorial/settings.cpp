@@ -20,6 +20,7 @@ const question::QuestionProgram kTutorialProgram{
     .bracket_line =
         " [ ]    [ ]    [ ]    [ ] :"
         "                                               \n",
+    .step_key_line = nullptr,
     .passage_keys = {.row = 24, .col = 41, .first = ":  PASSAGE| Line"},
     .help_file = "zeb_rt.hlp",
     .help_viewer = {.frame_style = FRAME_REVERSE,
@@ -34,6 +35,7 @@ const question::QuestionProgram kTutorialProgram{
     .mark_columns = {std::begin(kMarkColumns), std::end(kMarkColumns)},
     .forward_only = true,
     .around_load = {},  // question files load as they are
+    .after_load = {},
     .reads_scores_first = false,
 };
 
