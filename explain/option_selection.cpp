@@ -85,9 +85,9 @@ int choose(const Option (&options)[N]) {
 void SELECT_EXAMINE() {
   DISPLAY_WINDOW(explain_win::kOptions, FRAME_DOUBLE);
   CLEAR_WINDOW(explain_win::kOptions);
-  if (review.direction == kSearchFoundNothing) {
+  if (review.direction == Search::kFoundNothing) {
     put(11, "           NO MATCHES FOUND", attr::kLightMagenta);
-    review.direction = 0;
+    review.direction = Search::kUnset;
   }
   review.mode = choose(kExamineOptions);
   CLEAR_WINDOW(explain_win::kOptions);

@@ -39,28 +39,34 @@ void follow_passage(int number) {
 }
 
 // The keys that end the wait: the step returned and the search direction
-// set first (0: unchanged).
+// set first (kUnset: unchanged).
 struct StepKey {
   int character;  // 0 for an extended key
   int scan;
-  int step;
-  int direction;
+  ReviewStep step;
+  Search direction;
 };
 constexpr StepKey kStepKeys[] = {
-    {.character = keys::kEsc, .scan = 0, .step = kStepQuit, .direction = 0},
+    {.character = keys::kEsc,
+     .scan = 0,
+     .step = ReviewStep::kQuit,
+     .direction = Search::kUnset},
     {.character = keys::kSpace,
      .scan = 0,
-     .step = kStepNext,
-     .direction = kSearchForward},
+     .step = ReviewStep::kNext,
+     .direction = Search::kForward},
     {.character = 0,
      .scan = keys::kF3,
-     .step = kStepPrevious,
-     .direction = kSearchBackward},
+     .step = ReviewStep::kPrevious,
+     .direction = Search::kBackward},
     {.character = 0,
      .scan = keys::kF5,
-     .step = kToggleExplanation,
-     .direction = 0},
-    {.character = 0, .scan = keys::kF6, .step = kToggleChoices, .direction = 0},
+     .step = ReviewStep::kToggleExplanation,
+     .direction = Search::kUnset},
+    {.character = 0,
+     .scan = keys::kF6,
+     .step = ReviewStep::kToggleChoices,
+     .direction = Search::kUnset},
 };
 
 // Before the arrows scroll the strip, an explanation over it closes.
@@ -84,14 +90,14 @@ void CLOSE_SEARCH_COVER() {
   }
 }
 
-int QUESTION_KEYS() {
+ReviewStep QUESTION_KEYS() {
   for (;;) {
     int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
     int scan = c == 0 ? keys::scan_code(key) : 0;
     for (const StepKey& k : kStepKeys) {
       if (k.character == c && k.scan == scan) {
-        if (k.direction != 0) {
+        if (k.direction != Search::kUnset) {
           review.direction = k.direction;
         }
         return k.step;
@@ -104,7 +110,7 @@ int QUESTION_KEYS() {
   }
 }
 
-int SHOW_QUESTION(int start) {
+ReviewStep SHOW_QUESTION(int start) {
   const QuestionRecord record = read_record(*sitting.questions, start);
   follow_passage(record.passage);
   if (review.mode != kExamineAll) {
@@ -115,11 +121,11 @@ int SHOW_QUESTION(int start) {
   switch (examine_question(review.mode, record.number, chosen, record.best,
                            review.seen, question::last_question())) {
     case Verdict::kNoneIncorrect:
-      return kStepNoneIncorrect;
+      return ReviewStep::kNoneIncorrect;
     case Verdict::kNoneCorrect:
-      return kStepNoneCorrect;
+      return ReviewStep::kNoneCorrect;
     case Verdict::kPassOver:
-      return review.direction;
+      return step_of(review.direction);
     case Verdict::kShow:
       break;
   }
@@ -132,16 +138,16 @@ int SHOW_QUESTION(int start) {
   bool choices_shown = true;
   DISPLAY_WINDOW(explain_win::kChoices, FRAME_DOUBLE_SIDES);
   SHOW_CHOICES(record, chosen);
-  int r;
+  ReviewStep r;
   for (;;) {
     r = QUESTION_KEYS();
-    if (r == kToggleExplanation) {
+    if (r == ReviewStep::kToggleExplanation) {
       if (explanation_window.shown) {
         CLOSE_EXPLANATION();
       } else {
         OPEN_EXPLANATION(record, chosen, layout);
       }
-    } else if (r == kToggleChoices) {
+    } else if (r == ReviewStep::kToggleChoices) {
       if (choices_shown) {
         CLOSE_WINDOW(explain_win::kChoices, 0);
       } else {

@@ -34,15 +34,15 @@ void check_ten_questions(const Place& at) {
 struct End {
   Step step;
   int notice;
-  int direction;
+  Search direction;
 };
 constexpr End kEnds[] = {
     {.step = Step::kBeforeFirst,
      .notice = kNoticeFirstQuestion,
-     .direction = kSearchForward},
+     .direction = Search::kForward},
     {.step = Step::kPastLast,
      .notice = kNoticeLastQuestion,
-     .direction = kSearchBackward},
+     .direction = Search::kBackward},
 };
 
 // Shows questions from the first of the passage until Esc, at a question or
@@ -52,17 +52,17 @@ void step_through(int passage) {
   Place at{passage, 0, question_start[0]};
   for (;;) {
     check_ten_questions(at);
-    int r = SHOW_QUESTION(at.start);
-    if (r == kStepQuit) {
+    ReviewStep r = SHOW_QUESTION(at.start);
+    if (r == ReviewStep::kQuit) {
       return;
     }
-    if (r == kStepNoneIncorrect || r == kStepNoneCorrect) {
-      review.direction = kSearchFoundNothing;
+    if (r == ReviewStep::kNoneIncorrect || r == ReviewStep::kNoneCorrect) {
+      review.direction = Search::kFoundNothing;
       CLOSE_SEARCH_COVER();
       return;
     }
-    Step step =
-        r == kStepPrevious ? question::go_previous(at) : question::go_next(at);
+    Step step = r == ReviewStep::kPrevious ? question::go_previous(at)
+                                           : question::go_next(at);
     for (const End& end : kEnds) {
       if (end.step != step) {
         continue;
