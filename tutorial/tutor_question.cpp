@@ -79,16 +79,16 @@ bool scroll_key(int scan) {
 }
 
 // The keys of both waits.
-int wait_keys(int choice, int attribute) {
+TutorStep wait_keys(int choice, int attribute) {
   for (;;) {
     int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
     if (c == keys::kEsc) {
-      return kStepQuit;
+      return TutorStep::kQuit;
     }
     if (c == keys::kSpace) {
       close_explanation();
-      return kStepNext;
+      return TutorStep::kNext;
     }
     if (c != 0) {
       continue;
@@ -113,7 +113,7 @@ int wait_keys(int choice, int attribute) {
 }
 
 // The end of every way out of a question: the hint goes with it.
-int finish(int result) {
+TutorStep finish(TutorStep result) {
   close_hint();
   hint_offered = false;
   RESET_CHOICE_ROWS();
@@ -175,16 +175,16 @@ void SHOW_CHOICE_TEXT(int choice, int attribute) {
   explanation_open = true;
 }
 
-int WAIT_AFTER_ANSWER(int choice, int attribute) {
+TutorStep WAIT_AFTER_ANSWER(int choice, int attribute) {
   write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
   return wait_keys(choice, attribute);
 }
 
-int WAIT_AFTER_MISS(int choice) {
+TutorStep WAIT_AFTER_MISS(int choice) {
   return wait_keys(choice, attr::kLightRed);
 }
 
-int TUTOR_QUESTION(int start) {
+TutorStep TUTOR_QUESTION(int start) {
   explanation_open = false;
   record = question::show_question(start);
   ++tally.shown[record.topic];
@@ -203,7 +203,7 @@ int TUTOR_QUESTION(int start) {
     }
     int k = PICK_CHOICE(record.letter_set, first_pick);
     if (k == kStepQuit) {
-      return finish(kStepQuit);
+      return finish(TutorStep::kQuit);
     }
     if (attempt == 1) {
       // Recorded the moment it is made, and saved at once.
@@ -226,14 +226,14 @@ int TUTOR_QUESTION(int start) {
       attempt = 2;
       hint_offered = hint != nullptr;
       write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
-      if (WAIT_AFTER_MISS(k) == kStepQuit) {
-        return finish(kStepQuit);
+      if (WAIT_AFTER_MISS(k) == TutorStep::kQuit) {
+        return finish(TutorStep::kQuit);
       }
       RESET_CHOICE_ROWS();
       continue;
     }
-    if (WAIT_AFTER_ANSWER(k, attr::kLightRed) == kStepQuit) {
-      return finish(kStepQuit);
+    if (WAIT_AFTER_ANSWER(k, attr::kLightRed) == TutorStep::kQuit) {
+      return finish(TutorStep::kQuit);
     }
     close_explanation();
     mark_best();
