@@ -24,7 +24,7 @@ void show_search_cover() {
   DISPLAY_WINDOW(explain_win::kCover, FRAME_SINGLE);
   CLEAR_WINDOW(explain_win::kCover);
   WINDOW_XY(explain_win::kCover, 15, 29);
-  WINDOW_PUTS(explain_win::kCover, "S E A R C H I N G", attr::kLightRed);
+  WINDOW_PUTS(explain_win::kCover, "S E A R C H I N G", attr::kNotice);
 }
 
 // The question's passage, loaded as soon as the driver steps to the

@@ -48,12 +48,12 @@ void run() {
     DRAW_MENU(record, layout);
     int selection = MENU_SELECT(kKeyRow, help, layout);
     if (selection == kStepQuit) {
-      CLOSE_WINDOW(0, 1);
+      CLOSE_WINDOW(win::kFrame, 1);
       CLEAR_SCREEN();
       EXIT_PROGRAM(EXIT_NORMAL);
     }
     int option = layout.options[selection];
-    CLOSE_WINDOW(0, 1);
+    CLOSE_WINDOW(win::kFrame, 1);
     START_PROGRAM(option);
   }
 }

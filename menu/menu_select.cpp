@@ -19,9 +19,9 @@ void MENU_HELP(const HelpBuffer& help) {
 }
 
 int MENU_SELECT(int key_row, const HelpBuffer& help, const MenuLayout& layout) {
-  WINDOW_XY(0, key_row + 1, 0);
-  WINDOW_PUTS(0, "                              \n", attr::kNormal);
-  WINDOW_PUTS(0, " <ESC> EXIT :  <F1> HELP      \n", attr::kNormal);
+  WINDOW_XY(win::kFrame, key_row + 1, 0);
+  WINDOW_PUTS(win::kFrame, "                              \n", attr::kNormal);
+  WINDOW_PUTS(win::kFrame, " <ESC> EXIT :  <F1> HELP      \n", attr::kNormal);
   MarkSelector s;
   s.window = win::kFrame;
   s.rows.assign(layout.rows, layout.rows + layout.count);

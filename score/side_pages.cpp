@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kSkillWindow = 5;
 constexpr int kPacingWindow = 6;
-constexpr int kTextAttr = 3;
-constexpr int kKeyAttr = 7;
+constexpr int kTextAttr = attr::kValue;
+constexpr int kKeyAttr = attr::kLabel;
 constexpr int kKeyRow = 22;
 
 struct SidePage {
@@ -64,7 +64,7 @@ void SHOW_SIDE_PAGE(int request) {
   const SidePage* page = &page_for(request);
   draw(*page);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     int scan = keys::character(key) == 0 ? keys::scan_code(key) : 0;
     if (keys::character(key) == keys::kEsc || scan == page->scan_code) {
       CLOSE_WINDOW(page->window, 0);

@@ -27,16 +27,17 @@ constexpr ScoreFields kScoreFields{
 std::unique_ptr<HelpBuffer> help;
 
 void make_windows() {
-  MAKE_WINDOW(0, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78, 1);
-  MAKE_WINDOW(4, "", 1, 1, 23, 77, 1);
-  MAKE_WINDOW(9, "", 19, 25, 23, 55, 1);
+  MAKE_WINDOW(win::kFrame, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78,
+              1);
+  MAKE_WINDOW(win::kHelp, "", 1, 1, 23, 77, 1);
+  MAKE_WINDOW(win::kPrinter, "", 19, 25, 23, 55, 1);
   make_side_windows();
 }
 
 }  // namespace
 
 void PRINTER_WAIT() {
-  while (keys::character(WINDOW_GETCHE(0)) != keys::kSpace) {
+  while (keys::character(WINDOW_GETCHE(win::kFrame)) != keys::kSpace) {
   }
 }
 
@@ -55,7 +56,7 @@ void run() {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   make_windows();
-  DISPLAY_WINDOW(0, FRAME_SINGLE);
+  DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
   HELP_FILE(*help, kHelpFileName);
   READ_SCORES(record, kScoreFields);
   READ_ANALYSIS(analysis);

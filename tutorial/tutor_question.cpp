@@ -70,7 +70,7 @@ void mark_best() {
 
 void mark_miss(int choice) {
   WINDOW_XY(win::kQuestion, record.choice_row[choice], 0);
-  WINDOW_PUTS(win::kQuestion, "*", attr::kLightRed);
+  WINDOW_PUTS(win::kQuestion, "*", attr::kWrong);
 }
 
 // The arrows scroll the strip, which the hint may cover.
@@ -139,7 +139,7 @@ int PICK_CHOICE(int letter_set, int first_pick) {
   int start = 0;
   if (first_pick >= 0) {
     WINDOW_XY(win::kFrame, 22, kMarkColumns[first_pick]);
-    WINDOW_PUTS(win::kFrame, "*", attr::kLightRed);
+    WINDOW_PUTS(win::kFrame, "*", attr::kWrong);
     start = first_pick == 0 ? 1 : 0;
   }
   MarkSelector s = question::choice_selector(letter_set);
@@ -161,7 +161,7 @@ void SHOW_CHOICE_TEXT(int choice, int attribute) {
   static char title[40];
   std::snprintf(
       title, sizeof title, "%s%s",
-      attribute == attr::kLightRed ? " INCORRECT CHOICE " : " BEST ANSWER ",
+      attribute == attr::kWrong ? " INCORRECT CHOICE " : " BEST ANSWER ",
       kLabels[record.letter_set][choice]);
   const int lines = record.explanation[choice];
   MAKE_WINDOW(win::kExplanation, title, 20 - lines, 3, 21, 77, 1);
@@ -181,7 +181,7 @@ TutorStep WAIT_AFTER_ANSWER(int choice, int attribute) {
 }
 
 TutorStep WAIT_AFTER_MISS(int choice) {
-  return wait_keys(choice, attr::kLightRed);
+  return wait_keys(choice, attr::kWrong);
 }
 
 TutorStep TUTOR_QUESTION(int start) {
@@ -217,11 +217,11 @@ TutorStep TUTOR_QUESTION(int start) {
     if (k == best) {
       ++(attempt == 1 ? tally.try1 : tally.try2)[record.topic];
       mark_best();
-      SHOW_CHOICE_TEXT(best, attr::kLightGreen);
-      return finish(WAIT_AFTER_ANSWER(best, attr::kLightGreen));
+      SHOW_CHOICE_TEXT(best, attr::kRight);
+      return finish(WAIT_AFTER_ANSWER(best, attr::kRight));
     }
     mark_miss(k);
-    SHOW_CHOICE_TEXT(k, attr::kLightRed);
+    SHOW_CHOICE_TEXT(k, attr::kWrong);
     if (attempt == 1) {
       attempt = 2;
       hint_offered = hint != nullptr;
@@ -232,13 +232,13 @@ TutorStep TUTOR_QUESTION(int start) {
       RESET_CHOICE_ROWS();
       continue;
     }
-    if (WAIT_AFTER_ANSWER(k, attr::kLightRed) == TutorStep::kQuit) {
+    if (WAIT_AFTER_ANSWER(k, attr::kWrong) == TutorStep::kQuit) {
       return finish(TutorStep::kQuit);
     }
     close_explanation();
     mark_best();
-    SHOW_CHOICE_TEXT(best, attr::kLightGreen);
-    return finish(WAIT_AFTER_ANSWER(best, attr::kLightGreen));
+    SHOW_CHOICE_TEXT(best, attr::kRight);
+    return finish(WAIT_AFTER_ANSWER(best, attr::kRight));
   }
 }
 

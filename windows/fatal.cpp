@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 #include "windows/window_table.h"
 #include "windows/window_text.h"
 
@@ -78,11 +79,11 @@ namespace {
 constexpr const char* kBusy = "     PRINTER BUSY";
 
 void show_printer_message(const char* message) {
-  CLEAR_WINDOW(9);
-  WINDOW_XY(9, 1, 2);
-  WINDOW_PUTS(9, message, 4);
-  WINDOW_XY(9, 2, 2);
-  WINDOW_PUTS(9, "<Space Bar to Continue>", 4);
+  CLEAR_WINDOW(win::kPrinter);
+  WINDOW_XY(win::kPrinter, 1, 2);
+  WINDOW_PUTS(win::kPrinter, message, attr::kRed);
+  WINDOW_XY(win::kPrinter, 2, 2);
+  WINDOW_PUTS(win::kPrinter, "<Space Bar to Continue>", attr::kRed);
   if (printer_wait != nullptr) {
     printer_wait();
   }

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "windows/fatal.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void RUN_SIBLING(const char* name, const std::string& folder) {
     // A crash leaves no listing of its own: say which program ended how.
     std::string line = without_exe(name) + " ended unexpectedly (" +
                        strsignal(result.signal) + "). Press a key.";
-    SCREEN_PUTS(0, 0, line.c_str(), 7);
+    SCREEN_PUTS(0, 0, line.c_str(), attr::kNormal);
   }
   if (result.signal != 0 || result.exit_status == EXIT_FATAL) {
     platform::get_key();
