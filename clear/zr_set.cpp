@@ -121,9 +121,7 @@ int ASK_CLEAR() {
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   for (;;) {
     // A new pass follows an empty name: the last pass's windows are
     // released before they are made again.

@@ -60,9 +60,7 @@ void SHOW_PAGES(const HelpBuffer& pages) {
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   HelpBuffer pages(kMenuHelpLines);
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);

@@ -42,9 +42,7 @@ int start_of(const PickLayout& layout,
 }  // namespace
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   int last = 0;
   for (;;) {
     // Read afresh each time: the menu has changed the test it ran.

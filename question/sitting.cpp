@@ -47,16 +47,7 @@ void draw_question_frame() {
 void open_sitting(const QuestionProgram& program) {
   // Until the question loop, a stop signal ends the program as it would.
   platform::set_stop_action(nullptr);
-  reset_windows();
-  mark_state = 0;
-  if (program.sets_text_mode) {
-    SET_VIDEO_MODE(3);
-  }
-  SET_CURSOR_SHAPE(0, 0);
-  int mode = GET_VIDEO_MODE();
-  if (mode != 2 && mode != 3 && mode != 7) {
-    FATAL(ERR_VIDEO_MODE, "MAIN");
-  }
+  start_program(program.sets_text_mode);
   sitting = Sitting{};
   sitting.program = &program;
   passage_strip = PassageStrip{};

@@ -42,10 +42,8 @@ void PRINTER_WAIT() {
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
+  start_program();
   set_printer_wait(PRINTER_WAIT);
-  START_SCREEN();
   tally = Tally{};
   record = ScoreRecord{};
   for (int16_t& slot : analysis) {

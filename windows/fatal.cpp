@@ -47,9 +47,6 @@ void FATAL(int code, const char* context) {
     fatal_hook = nullptr;
     hook();
   }
-  CLEAR_SCREEN();
-  platform::Backend& backend = platform::backend();
-  backend.leave_screen();
   char line[160];
   int length = std::snprintf(line, sizeof line, "ERROR : %s %s\n",
                              error_message(code), context);
@@ -58,7 +55,14 @@ void FATAL(int code, const char* context) {
   } else if (length >= static_cast<int>(sizeof line)) {
     length = sizeof line - 1;
   }
-  for (int i = 0; i < 23; ++i) {
+  list_error(line, length, 23);
+}
+
+void list_error(const char* line, int length, int times) {
+  CLEAR_SCREEN();
+  platform::Backend& backend = platform::backend();
+  backend.leave_screen();
+  for (int i = 0; i < times; ++i) {
     backend.write_stdout(line, static_cast<size_t>(length));
   }
   backend.exit_program(EXIT_FATAL);

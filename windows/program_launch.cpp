@@ -24,15 +24,9 @@ std::string without_exe(const char* name) {
 }
 
 [[noreturn]] void list_start_error(int error) {
-  CLEAR_SCREEN();
-  platform::Backend& backend = platform::backend();
-  backend.leave_screen();
   std::string line = std::strerror(error);
   line += '\n';
-  for (int i = 0; i < kListingLines; ++i) {
-    backend.write_stdout(line.data(), line.size());
-  }
-  EXIT_PROGRAM(EXIT_FATAL);
+  list_error(line.data(), static_cast<int>(line.size()), kListingLines);
 }
 
 }  // namespace
