@@ -154,7 +154,7 @@ void run() {
     }
     if (name[0] != '\n') {
       show_words("U P D A T I N G");
-      KEEP_TIMES(SAVE_HISTORY());
+      keep_times(SAVE_HISTORY());
       // Times first: a test never adds new seconds to an old attempt's.
       CLEAR_TIMES();
       WRITE_SCORES(cleared_record(name));

@@ -49,7 +49,7 @@ void SHOW_CHOICES(const QuestionRecord& record, int chosen) {
   put(explain_win::kChoices, 0, 17, choice_text(best), colour);
 }
 
-void OPEN_EXPLANATION(const QuestionRecord& record,
+void open_explanation(const QuestionRecord& record,
                       int chosen,
                       const ExplanationLayout& layout) {
   int top = kRowsAboveBottom - layout.rows;
@@ -68,7 +68,7 @@ void OPEN_EXPLANATION(const QuestionRecord& record,
   explanation_window.shown = true;
 }
 
-void CLOSE_EXPLANATION() {
+void close_explanation() {
   CLOSE_WINDOW(win::kExplanation, 1);
   explanation_window.shown = false;
 }

@@ -73,13 +73,13 @@ constexpr StepKey kStepKeys[] = {
 void close_explanation_over_strip(int scan) {
   if ((scan == keys::kUp || scan == keys::kDown) && explanation_window.shown &&
       explanation_window.top_row < kStripClearRow) {
-    CLOSE_EXPLANATION();
+    close_explanation();
   }
 }
 
 }  // namespace
 
-void CLOSE_SEARCH_COVER() {
+void close_search_cover() {
   if (windows[explain_win::kCover].shown == 0) {
     return;
   }
@@ -129,7 +129,7 @@ ReviewStep SHOW_QUESTION(int start) {
     case Verdict::kShow:
       break;
   }
-  CLOSE_SEARCH_COVER();
+  close_search_cover();
   question::show_question(start);
   const ExplanationLayout layout = explanation_layout(record, chosen);
   // The cursor waits at the bottom right.
@@ -143,9 +143,9 @@ ReviewStep SHOW_QUESTION(int start) {
     r = QUESTION_KEYS();
     if (r == ReviewStep::kToggleExplanation) {
       if (explanation_window.shown) {
-        CLOSE_EXPLANATION();
+        close_explanation();
       } else {
-        OPEN_EXPLANATION(record, chosen, layout);
+        open_explanation(record, chosen, layout);
       }
     } else if (r == ReviewStep::kToggleChoices) {
       if (choices_shown) {
@@ -160,7 +160,7 @@ ReviewStep SHOW_QUESTION(int start) {
     }
   }
   if (explanation_window.shown) {
-    CLOSE_EXPLANATION();
+    close_explanation();
   }
   CLOSE_WINDOW(explain_win::kChoices, 0);
   return r;

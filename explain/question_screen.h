@@ -19,6 +19,6 @@ ReviewStep QUESTION_KEYS();
 
 // Takes the search cover off the screen if it is there, showing the strip
 // of a passage loaded under it.
-void CLOSE_SEARCH_COVER();
+void close_search_cover();
 
 }  // namespace explain_mode

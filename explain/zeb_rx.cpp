@@ -58,7 +58,7 @@ void step_through(int passage) {
     }
     if (r == ReviewStep::kNoneIncorrect || r == ReviewStep::kNoneCorrect) {
       review.direction = Search::kFoundNothing;
-      CLOSE_SEARCH_COVER();
+      close_search_cover();
       return;
     }
     Step step = r == ReviewStep::kPrevious ? question::go_previous(at)
@@ -68,7 +68,7 @@ void step_through(int passage) {
         continue;
       }
       if (BOUNDARY_NOTICE(end.notice) == keys::kEsc) {
-        CLOSE_SEARCH_COVER();
+        close_search_cover();
         return;
       }
       if (review.mode != kExamineAll) {

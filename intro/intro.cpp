@@ -31,7 +31,7 @@ int page_count(const HelpBuffer& pages) {
   return count;
 }
 
-void SHOW_PAGES(const HelpBuffer& pages) {
+void show_pages(const HelpBuffer& pages) {
   // An empty page table still shows one (blank) page and the keys.
   int last = page_count(pages) - 1;
   if (last < 0) {
@@ -67,7 +67,7 @@ void run() {
   MAKE_WINDOW(win::kFrame, " ZEB READING - [Introduction] ", 0, 0, 24, 78, 1);
   HELP_FILE(pages, kIntroFile);
   DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
-  SHOW_PAGES(pages);
+  show_pages(pages);
   CLOSE_WINDOW(win::kFrame, 1);
   CLEAR_SCREEN();
   EXIT_PROGRAM(EXIT_NORMAL);

@@ -31,21 +31,21 @@ void run() {
   SET_CURSOR_SHAPE(0, 0);
   // Before the text-mode check, so that a display without the graphics mode
   // still runs the menu.
-  logo_flag = GRAPHICS_TEST();
+  logo_flag = graphics_test();
   START_SCREEN();
   HelpBuffer help(kMenuHelpLines);
   HELP_FILE(help, "menu1.hlp");
-  SET_MENU_TITLE();
+  set_menu_title();
   if (logo_flag != 0) {
     DISPLAY();
   }
-  TITLE_SCREEN();
+  title_screen();
   ScoreRecord record{};
   for (;;) {
     // Missing numbers leave the status that the last reading found.
     READ_SCORES(record, kMenuScoreFields);
     MenuLayout layout = layout_for_status(record.status);
-    DRAW_MENU(record, layout);
+    draw_menu(record, layout);
     int selection = MENU_SELECT(kKeyRow, help, layout);
     if (selection == kStepQuit) {
       CLOSE_WINDOW(win::kFrame, 1);
@@ -54,7 +54,7 @@ void run() {
     }
     int option = layout.options[selection];
     CLOSE_WINDOW(win::kFrame, 1);
-    START_PROGRAM(option);
+    start_option(option);
   }
 }
 

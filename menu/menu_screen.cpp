@@ -13,12 +13,12 @@ char title[32] = " ZEB READING MENU : TEST #1 ";
 
 }  // namespace
 
-void SET_MENU_TITLE() {
+void set_menu_title() {
   std::snprintf(title, sizeof title, " ZEB READING MENU : TEST #%d ",
                 read_test_number(kTestFileName));
 }
 
-void DRAW_MENU(const ScoreRecord& record, const MenuLayout& layout) {
+void draw_menu(const ScoreRecord& record, const MenuLayout& layout) {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   MAKE_WINDOW(win::kFrame, title, 0, 0, 24, 78, 1);

@@ -44,7 +44,7 @@ void TITLE_WAIT(int row) {
   }
 }
 
-void TITLE_SCREEN() {
+void title_screen() {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   MAKE_WINDOW(win::kFrame, "", 0, 0, 24, 78, 0);

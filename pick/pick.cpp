@@ -47,7 +47,7 @@ void run() {
   for (;;) {
     // Read afresh each time: the menu has changed the test it ran.
     std::vector<TestEntry> tests = read_tests();
-    PickLayout layout = DRAW_PICK(tests);
+    PickLayout layout = draw_pick(tests);
     if (layout.entries.empty()) {
       wait_for_esc();
     }

@@ -65,7 +65,7 @@ std::string state_text(const TestEntry& entry) {
   return "";
 }
 
-PickLayout DRAW_PICK(const std::vector<TestEntry>& tests) {
+PickLayout draw_pick(const std::vector<TestEntry>& tests) {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   MAKE_WINDOW(win::kFrame, kPickTitle, 0, 0, 24, 78, 1);

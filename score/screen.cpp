@@ -24,7 +24,7 @@ void put_total(int row, const char* label, const char* value) {
 
 }  // namespace
 
-void SHOW_TOTALS() {
+void show_totals() {
   char value[16];
   put_at(0, 1, "STUDENT: ", kLabelAttr);
   WINDOW_XY(win::kFrame, 0, 11);

@@ -60,7 +60,7 @@ void make_side_windows() {
   MAKE_WINDOW(kPacingWindow, " PACING ", 0, 0, 24, 78, 1);
 }
 
-void SHOW_SIDE_PAGE(int request) {
+void show_side_page(int request) {
   const SidePage* page = &page_for(request);
   draw(*page);
   for (;;) {

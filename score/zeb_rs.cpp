@@ -66,13 +66,13 @@ void run() {
   SHOW_HELP_PAGE(*help, 0, kScoreHelpViewer);
 
   tally = score_answers(record.answers, analysis);
-  SHOW_TOTALS();
+  show_totals();
   for (;;) {
     int request = SHOW_ANALYSIS();
     if (request == kPrintRequested) {
       PRINT_REPORT();
     } else if (request == kSkillsRequested || request == kPacingRequested) {
-      SHOW_SIDE_PAGE(request);
+      show_side_page(request);
     }
   }
 }
