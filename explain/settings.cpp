@@ -8,15 +8,11 @@ namespace explain_mode {
 
 const question::QuestionProgram kExplainProgram{
     .sets_text_mode = false,
-    .windows =
+    .title = " ZEB READING - [Explanation Mode] ",
+    .own_windows =
         {
-            {win::kFrame, " ZEB READING - [Explanation Mode] ", 0, 0, 24, 78,
-             0},
-            {win::kQuestion, "", 10, 2, 22, 76, 0},
-            {win::kStrip, "", 2, 3, 9, 75, 1},
             {explain_win::kChoices, " MY CHOICE | BEST ANSWER ", 20, 24, 22, 53,
              1},
-            {win::kHelp, "", 3, 4, 24, 77, 1},
             {explain_win::kNotice, " SESSION STATUS ", 17, 10, 24, 62, 1},
             {explain_win::kOptions, " OPTION SELECTION ", 10, 18, 24, 59, 1},
             {explain_win::kCover, "", 1, 1, 23, 77, 0},

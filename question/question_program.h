@@ -23,9 +23,12 @@ struct WindowSpec {
 
 struct QuestionProgram {
   // Start-up.
-  bool sets_text_mode;              // SET_VIDEO_MODE(3) before the check
-  std::vector<WindowSpec> windows;  // made in this order
-  const char* key_line;             // screen row 24 from column 0
+  bool sets_text_mode;  // SET_VIDEO_MODE(3) before the check
+  const char* title;    // of window 0, the frame
+  // The program's own windows, made after the shared ones (the frame, the
+  // question area, the passage strip and the help window) in this order.
+  std::vector<WindowSpec> own_windows;
+  const char* key_line;  // screen row 24 from column 0
   // Window 0 row 22 holds one of these two.
   const char* bracket_line = nullptr;   // the mark brackets
   const char* step_key_line = nullptr;  // the step keys, when no answers

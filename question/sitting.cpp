@@ -19,12 +19,25 @@ struct Buffers {
 };
 std::unique_ptr<Buffers> buffers;
 
+// The windows every question program has besides its frame.
+constexpr WindowSpec kQuestionArea{win::kQuestion, "", 10, 2, 22, 76, 0};
+constexpr WindowSpec kPassageStrip{win::kStrip, "", 2, 3, 9, 75, 1};
+constexpr WindowSpec kHelpWindow{win::kHelp, "", 3, 4, 24, 77, 1};
+
+void make(const WindowSpec& w) {
+  MAKE_WINDOW(w.number, w.title, w.top_row, w.left_col, w.bottom_row,
+              w.right_col, w.framed);
+}
+
 }  // namespace
 
 void make_question_windows() {
-  for (const WindowSpec& w : sitting.program->windows) {
-    MAKE_WINDOW(w.number, w.title, w.top_row, w.left_col, w.bottom_row,
-                w.right_col, w.framed);
+  make({win::kFrame, sitting.program->title, 0, 0, 24, 78, 0});
+  make(kQuestionArea);
+  make(kPassageStrip);
+  make(kHelpWindow);
+  for (const WindowSpec& w : sitting.program->own_windows) {
+    make(w);
   }
 }
 
@@ -52,10 +65,10 @@ void open_sitting(const QuestionProgram& program) {
   sitting.program = &program;
   passage_strip = PassageStrip{};
   // The inside of the passage strip, which the arrow keys scroll.
-  scroll_top = 3;
-  scroll_left = 4;
-  scroll_bottom = 8;
-  scroll_right = 74;
+  scroll_top = kPassageStrip.top_row + 1;
+  scroll_left = kPassageStrip.left_col + 1;
+  scroll_bottom = kPassageStrip.bottom_row - 1;
+  scroll_right = kPassageStrip.right_col - 1;
 
   buffers.reset();
   buffers = std::make_unique<Buffers>();

@@ -7,12 +7,9 @@ namespace test_mode {
 
 const question::QuestionProgram kTestProgram{
     .sets_text_mode = true,
-    .windows =
+    .title = " ZEB READING - [Test Mode] ",
+    .own_windows =
         {
-            {win::kFrame, " ZEB READING - [Test Mode] ", 0, 0, 24, 78, 0},
-            {win::kQuestion, "", 10, 2, 22, 76, 0},
-            {win::kStrip, "", 2, 3, 9, 75, 1},
-            {win::kHelp, "", 3, 4, 24, 77, 1},
             {win::kStatus, " SESSION STATUS ", 16, 10, 24, 62, 1},
         },
     .key_line =

@@ -8,12 +8,9 @@ namespace tutorial {
 
 const question::QuestionProgram kTutorialProgram{
     .sets_text_mode = false,  // the video mode is left as it is
-    .windows =
+    .title = " ZEB READING - [Tutorial Mode] ",
+    .own_windows =
         {
-            {win::kFrame, " ZEB READING - [Tutorial Mode] ", 0, 0, 24, 78, 0},
-            {win::kQuestion, "", 10, 2, 22, 76, 0},
-            {win::kStrip, "", 2, 3, 9, 75, 1},
-            {win::kHelp, "", 3, 4, 24, 77, 1},
             {win::kStatus, " SESSION STATUS ", 13, 10, 24, 62, 1},
         },
     .key_line = "  <ESC> EXIT :  <F1> HELP :  <F8> STATUS ",

@@ -125,10 +125,10 @@ TutorStep finish(TutorStep result) {
 void RESET_CHOICE_ROWS() {
   blank_choice_rows();
   WINDOW_XY(win::kFrame, 21, 0);
-  WINDOW_PUTS(win::kFrame, kTutorialProgram.choice_bars[record.letter_set],
+  WINDOW_PUTS(win::kFrame, sitting.program->choice_bars[record.letter_set],
               attr::kNormal);
   WINDOW_XY(win::kFrame, 22, 0);
-  WINDOW_PUTS(win::kFrame, kTutorialProgram.bracket_line, attr::kNormal);
+  WINDOW_PUTS(win::kFrame, sitting.program->bracket_line, attr::kNormal);
   if (hint_offered) {
     WINDOW_XY(win::kFrame, 22, kHintKeyColumn);
     WINDOW_PUTS(win::kFrame, kHintKey, attr::kNormal);
