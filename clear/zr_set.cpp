@@ -88,7 +88,7 @@ bool enter_name(char* name) {
       if (count > 0) {
         name[--count] = '\0';
       }
-      windows[1].cur_col = static_cast<int16_t>(count);
+      windows[kNameWindow].cur_col = static_cast<int16_t>(count);
       continue;
     }
     if (c != 0) {

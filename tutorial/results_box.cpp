@@ -18,7 +18,7 @@ constexpr const char* kModeLines[] = {
 };
 
 void wait_for_character(int character) {
-  while (keys::character(WINDOW_GETCHE(0)) != character) {
+  while (keys::character(WINDOW_GETCHE(win::kFrame)) != character) {
   }
 }
 
