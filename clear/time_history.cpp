@@ -14,7 +14,7 @@ constexpr const char* kClearContext = "CLEAR_TIMES";
 
 }  // namespace
 
-void KEEP_TIMES(const std::string& score_copy) {
+void keep_times(const std::string& score_copy) {
   if (score_copy.empty()) {
     return;
   }

@@ -12,7 +12,7 @@ namespace clear {
 // under its final name before this returns; when it cannot be made the
 // program ends through FATAL with "SAVE_HISTORY" (7 or 8) before anything
 // is cleared.
-void KEEP_TIMES(const std::string& score_copy);
+void keep_times(const std::string& score_copy);
 
 // Rewrites a time file that is there with forty zeros; FATAL with
 // "CLEAR_TIMES" (7 or 8) when it cannot, before the score file is cleared,

@@ -27,20 +27,26 @@ constexpr const char* kExplanation[] = {
     "to return to the Menu without changing the score file.\n",
 };
 
+// Over the frame: the cover for the words of the work under way, and the
+// name field.
+constexpr int kCoverWindow = 9;
+constexpr int kNameWindow = 1;
+
 // Window 0 columns of the "X" inside "No[ ]" and "Yes[ ]".
 constexpr int kChoiceColumns[] = {23, 35};
 
 void make_windows() {
-  MAKE_WINDOW(0, " ZEB READING - [Clear Score File] ", 0, 0, 24, 78, 1);
-  MAKE_WINDOW(9, "", 1, 1, 23, 77, 0);
-  MAKE_WINDOW(1, "", 21, 37, 23, 60, 0);
+  MAKE_WINDOW(win::kFrame, " ZEB READING - [Clear Score File] ", 0, 0, 24, 78,
+              1);
+  MAKE_WINDOW(kCoverWindow, "", 1, 1, 23, 77, 0);
+  MAKE_WINDOW(kNameWindow, "", 21, 37, 23, 60, 0);
 }
 
 void show_words(const char* words) {
-  CLEAR_WINDOW(0);
-  DISPLAY_WINDOW(9, FRAME_SINGLE);
-  WINDOW_XY(9, 12, 30);
-  WINDOW_PUTS(9, words, 12);
+  CLEAR_WINDOW(win::kFrame);
+  DISPLAY_WINDOW(kCoverWindow, FRAME_SINGLE);
+  WINDOW_XY(kCoverWindow, 12, 30);
+  WINDOW_PUTS(kCoverWindow, words, attr::kNotice);
 }
 
 // Removes the last stored character and blanks its cell in the field.
@@ -49,10 +55,11 @@ void delete_last(char* name, int& count) {
     return;
   }
   name[--count] = '\0';
-  WINDOW& field = windows[1];
+  WINDOW& field = windows[kNameWindow];
   field.cur_col = static_cast<int16_t>(count);
-  WINDOW_XY(1, 0, count);
-  SCREEN_PUTCHAR(field.top_row + 1, field.left_col + 1 + count, ' ', 7);
+  WINDOW_XY(kNameWindow, 0, count);
+  SCREEN_PUTCHAR(field.top_row + 1, field.left_col + 1 + count, ' ',
+                 attr::kNormal);
 }
 
 // Takes the name into `name`, ended with a line break. Returns false on Esc.
@@ -81,15 +88,16 @@ bool enter_name(char* name) {
       if (count > 0) {
         name[--count] = '\0';
       }
-      windows[1].cur_col = static_cast<int16_t>(count);
+      windows[kNameWindow].cur_col = static_cast<int16_t>(count);
       continue;
     }
     if (c != 0) {
       // A control character or one from 123 up was echoed: take it off the
       // field, then delete as for any other deleting key.
-      WINDOW& field = windows[1];
+      WINDOW& field = windows[kNameWindow];
       if (field.cur_col > count) {
-        SCREEN_PUTCHAR(field.top_row + 1, field.left_col + count + 1, ' ', 7);
+        SCREEN_PUTCHAR(field.top_row + 1, field.left_col + count + 1, ' ',
+                       attr::kNormal);
         field.cur_col = static_cast<int16_t>(count);
       }
     }
@@ -113,41 +121,40 @@ int ASK_CLEAR() {
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   for (;;) {
     // A new pass follows an empty name: the last pass's windows are
     // released before they are made again.
-    CLOSE_WINDOW(1, 1);
-    CLOSE_WINDOW(9, 1);
-    CLOSE_WINDOW(0, 1);
+    CLOSE_WINDOW(kNameWindow, 1);
+    CLOSE_WINDOW(kCoverWindow, 1);
+    CLOSE_WINDOW(win::kFrame, 1);
     CLEAR_SCREEN();
     SET_CURSOR(0, 0);
     make_windows();
-    DISPLAY_WINDOW(0, FRAME_SINGLE);
+    DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
     for (int i = 0; i < 10; ++i) {
-      WINDOW_XY(0, 5 + i, 8);
-      WINDOW_PUTS(0, kExplanation[i], 3);
+      WINDOW_XY(win::kFrame, 5 + i, 8);
+      WINDOW_PUTS(win::kFrame, kExplanation[i], attr::kValue);
     }
-    WINDOW_XY(0, 21, 0);
-    WINDOW_PUTS(0, " Clear score file : No[ ]  or  Yes[ ] ", 7);
+    WINDOW_XY(win::kFrame, 21, 0);
+    WINDOW_PUTS(win::kFrame, " Clear score file : No[ ]  or  Yes[ ] ",
+                attr::kLabel);
     if (ASK_CLEAR() == 0) {
       EXIT_PROGRAM(EXIT_NORMAL);
     }
     show_words("C L E A R I N G");
     platform::show_screen();  // only for a moment, but shown
-    CLOSE_WINDOW(9, 0);
-    DISPLAY_WINDOW(1, FRAME_SINGLE);
-    WINDOW_XY(0, 21, 17);
-    WINDOW_PUTS(0, "Enter Student Name: ", 7);
+    CLOSE_WINDOW(kCoverWindow, 0);
+    DISPLAY_WINDOW(kNameWindow, FRAME_SINGLE);
+    WINDOW_XY(win::kFrame, 21, 17);
+    WINDOW_PUTS(win::kFrame, "Enter Student Name: ", attr::kLabel);
     char name[kNameSize] = {};
     if (!enter_name(name)) {
       EXIT_PROGRAM(EXIT_NORMAL);
     }
     if (name[0] != '\n') {
       show_words("U P D A T I N G");
-      KEEP_TIMES(SAVE_HISTORY());
+      keep_times(SAVE_HISTORY());
       // Times first: a test never adds new seconds to an old attempt's.
       CLEAR_TIMES();
       WRITE_SCORES(cleared_record(name));

@@ -79,7 +79,7 @@ void SHOW_HELP_PAGE(const HelpBuffer& buffer,
   DISPLAY_WINDOW(kHelpWindow, viewer.frame_style);
   show_page(buffer, page);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     if (is_space_bar(key)) {
       // A window made for this page only goes with its buffer.
       CLOSE_WINDOW(kHelpWindow, viewer.made_each_time ? 1 : 0);
@@ -87,7 +87,7 @@ void SHOW_HELP_PAGE(const HelpBuffer& buffer,
     }
     if (viewer.f9_shows_page1 && is_f9(key)) {
       show_page(buffer, 1);
-      while (!is_space_bar(WINDOW_GETCHE(0))) {
+      while (!is_space_bar(WINDOW_GETCHE(win::kFrame))) {
       }
       show_page(buffer, page);
     }

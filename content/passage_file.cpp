@@ -42,7 +42,7 @@ void draw_page(const PassageBuffer& buffer, int first, int last) {
   WINDOW_XY(kFullWindow, 0, 0);
   write_lines(buffer, kFullWindow, first, last);
   WINDOW_XY(kFullWindow, kPageLines, 0);
-  WINDOW_PUTS(kFullWindow, " <Pg Up> :  <Pg Dn> :  <End> ", 7);
+  WINDOW_PUTS(kFullWindow, " <Pg Up> :  <Pg Dn> :  <End> ", attr::kLabel);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void SHOW_PASSAGE_FULL(const PassageBuffer& buffer) {
   DISPLAY_WINDOW(kFullWindow, FRAME_SINGLE);
   draw_page(buffer, first, end);
   for (;;) {
-    int scan = keys::scan_code(WINDOW_GETCHE(0));
+    int scan = keys::scan_code(WINDOW_GETCHE(win::kFrame));
     if (scan == keys::kPgUp) {
       // The next page; the last one ends at line N+1.
       if (!at_end) {
@@ -140,7 +140,7 @@ void SHOW_PASSAGE_KEYS(const PassageKeysPlace& place) {
   char text[64];
   std::snprintf(text, sizeof text, "%s %c%c%c %c%c%c%s", place.first, '<', 24,
                 '>', '<', 25, '>', ", Full <Home>");
-  SCREEN_PUTS(place.row, place.col, text, 7);
+  SCREEN_PUTS(place.row, place.col, text, attr::kLabel);
 }
 
 void FOLLOW_PASSAGE(PassageBuffer& buffer, int number, PassageLoadRule rule) {

@@ -47,9 +47,9 @@ struct ScoreFields {
 // Every field, the time from line 3: what a program that carries on the
 // student's work keeps.
 constexpr ScoreFields kWholeRecord{
-    {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
-     &ScoreRecord::status, &ScoreRecord::reserved},
-    true};
+    .line = {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
+             &ScoreRecord::status, &ScoreRecord::reserved},
+    .answers = true};
 
 // Fills the fields the reader keeps; a number that is not there leaves its
 // field as it was. Times are read into 0 to kTestSeconds, a reserved value

@@ -16,7 +16,7 @@ const char* notice_text(int notice) {
 int BOUNDARY_NOTICE(int notice) {
   DISPLAY_WINDOW(explain_win::kNotice, FRAME_SINGLE);
   WINDOW_XY(explain_win::kNotice, 1, 0);
-  WINDOW_PUTS(explain_win::kNotice, notice_text(notice), attr::kLightRed);
+  WINDOW_PUTS(explain_win::kNotice, notice_text(notice), attr::kNotice);
   WINDOW_XY(explain_win::kNotice, 5, 9);
   WINDOW_PUTS(explain_win::kNotice, "<SPACE BAR> CONTINUE : <ESC> EXIT",
               attr::kNormal);

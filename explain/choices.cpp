@@ -42,14 +42,14 @@ void SHOW_CHOICES(const QuestionRecord& record, int chosen) {
   int mine = choice_index(record.letter_set, chosen);
   put(win::kQuestion, record.choice_row[record.best - 1], 0, mark_text(best),
       attr::kReverse);
-  int colour = chosen == record.best ? attr::kLightGreen : attr::kLightRed;
+  int colour = chosen == record.best ? attr::kRight : attr::kWrong;
   put(explain_win::kChoices, 0, mine == 0 ? 3 : 5, choice_text(mine), colour);
   // Under the bar of the window's title.
   put(explain_win::kChoices, 0, 12, "|", attr::kNormal);
   put(explain_win::kChoices, 0, 17, choice_text(best), colour);
 }
 
-void OPEN_EXPLANATION(const QuestionRecord& record,
+void open_explanation(const QuestionRecord& record,
                       int chosen,
                       const ExplanationLayout& layout) {
   int top = kRowsAboveBottom - layout.rows;
@@ -61,14 +61,14 @@ void OPEN_EXPLANATION(const QuestionRecord& record,
   WINDOW_XY(win::kExplanation, 0, 0);
   if (layout.differs) {
     write_part(" MY CHOICE:  ", choice_index(record.letter_set, chosen),
-               layout.chosen, attr::kLightRed);
+               layout.chosen, attr::kWrong);
   }
   write_part(" BEST ANSWER:", choice_index(record.letter_set, record.best),
-             layout.best, attr::kLightGreen);
+             layout.best, attr::kRight);
   explanation_window.shown = true;
 }
 
-void CLOSE_EXPLANATION() {
+void close_explanation() {
   CLOSE_WINDOW(win::kExplanation, 1);
   explanation_window.shown = false;
 }

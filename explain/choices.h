@@ -25,10 +25,10 @@ extern ExplanationWindow explanation_window;
 // student's part (when it differs) and the best answer's part. More rows
 // than fit above row 19 end the program with the window library's range
 // error.
-void OPEN_EXPLANATION(const QuestionRecord& record,
+void open_explanation(const QuestionRecord& record,
                       int chosen,
                       const ExplanationLayout& layout);
 // Restores what window 2 covered and frees its buffer.
-void CLOSE_EXPLANATION();
+void close_explanation();
 
 }  // namespace explain_mode

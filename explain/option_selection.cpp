@@ -18,16 +18,37 @@ struct Option {
 };
 
 constexpr Option kExamineOptions[] = {
-    {1, "   <F1> to Examine ALL Questions    ", keys::kF1, kExamineAll},
-    {4, "   <F3> to Examine CORRECT Answers  ", keys::kF3, kExamineCorrect},
-    {7, "   <F5> to Examine INCORRECT Answers", keys::kF5, kExamineIncorrect},
+    {.row = 1,
+     .line = "   <F1> to Examine ALL Questions    ",
+     .scan = keys::kF1,
+     .value = kExamineAll},
+    {.row = 4,
+     .line = "   <F3> to Examine CORRECT Answers  ",
+     .scan = keys::kF3,
+     .value = kExamineCorrect},
+    {.row = 7,
+     .line = "   <F5> to Examine INCORRECT Answers",
+     .scan = keys::kF5,
+     .value = kExamineIncorrect},
 };
 
 constexpr Option kStartOptions[] = {
-    {1, " <F1> -  Start from beginning", keys::kF1, 1},
-    {3, " <F3> -  Start at Question 11", keys::kF3, 2},
-    {5, " <F5> -  Start at Question 21", keys::kF5, 3},
-    {7, " <F7> -  Start at Question 31", keys::kF7, 4},
+    {.row = 1,
+     .line = " <F1> -  Start from beginning",
+     .scan = keys::kF1,
+     .value = 1},
+    {.row = 3,
+     .line = " <F3> -  Start at Question 11",
+     .scan = keys::kF3,
+     .value = 2},
+    {.row = 5,
+     .line = " <F5> -  Start at Question 21",
+     .scan = keys::kF5,
+     .value = 3},
+    {.row = 7,
+     .line = " <F7> -  Start at Question 31",
+     .scan = keys::kF7,
+     .value = 4},
 };
 
 void put(int row, const char* text, int attribute) {
@@ -64,9 +85,9 @@ int choose(const Option (&options)[N]) {
 void SELECT_EXAMINE() {
   DISPLAY_WINDOW(explain_win::kOptions, FRAME_DOUBLE);
   CLEAR_WINDOW(explain_win::kOptions);
-  if (review.direction == kSearchFoundNothing) {
+  if (review.direction == Search::kFoundNothing) {
     put(11, "           NO MATCHES FOUND", attr::kLightMagenta);
-    review.direction = 0;
+    review.direction = Search::kUnset;
   }
   review.mode = choose(kExamineOptions);
   CLEAR_WINDOW(explain_win::kOptions);

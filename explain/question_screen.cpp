@@ -24,7 +24,7 @@ void show_search_cover() {
   DISPLAY_WINDOW(explain_win::kCover, FRAME_SINGLE);
   CLEAR_WINDOW(explain_win::kCover);
   WINDOW_XY(explain_win::kCover, 15, 29);
-  WINDOW_PUTS(explain_win::kCover, "S E A R C H I N G", attr::kLightRed);
+  WINDOW_PUTS(explain_win::kCover, "S E A R C H I N G", attr::kNotice);
 }
 
 // The question's passage, loaded as soon as the driver steps to the
@@ -39,32 +39,47 @@ void follow_passage(int number) {
 }
 
 // The keys that end the wait: the step returned and the search direction
-// set first (0: unchanged).
+// set first (kUnset: unchanged).
 struct StepKey {
   int character;  // 0 for an extended key
   int scan;
-  int step;
-  int direction;
+  ReviewStep step;
+  Search direction;
 };
 constexpr StepKey kStepKeys[] = {
-    {keys::kEsc, 0, kStepQuit, 0},
-    {keys::kSpace, 0, kStepNext, kSearchForward},
-    {0, keys::kF3, kStepPrevious, kSearchBackward},
-    {0, keys::kF5, kToggleExplanation, 0},
-    {0, keys::kF6, kToggleChoices, 0},
+    {.character = keys::kEsc,
+     .scan = 0,
+     .step = ReviewStep::kQuit,
+     .direction = Search::kUnset},
+    {.character = keys::kSpace,
+     .scan = 0,
+     .step = ReviewStep::kNext,
+     .direction = Search::kForward},
+    {.character = 0,
+     .scan = keys::kF3,
+     .step = ReviewStep::kPrevious,
+     .direction = Search::kBackward},
+    {.character = 0,
+     .scan = keys::kF5,
+     .step = ReviewStep::kToggleExplanation,
+     .direction = Search::kUnset},
+    {.character = 0,
+     .scan = keys::kF6,
+     .step = ReviewStep::kToggleChoices,
+     .direction = Search::kUnset},
 };
 
 // Before the arrows scroll the strip, an explanation over it closes.
 void close_explanation_over_strip(int scan) {
   if ((scan == keys::kUp || scan == keys::kDown) && explanation_window.shown &&
       explanation_window.top_row < kStripClearRow) {
-    CLOSE_EXPLANATION();
+    close_explanation();
   }
 }
 
 }  // namespace
 
-void CLOSE_SEARCH_COVER() {
+void close_search_cover() {
   if (windows[explain_win::kCover].shown == 0) {
     return;
   }
@@ -75,14 +90,14 @@ void CLOSE_SEARCH_COVER() {
   }
 }
 
-int QUESTION_KEYS() {
+ReviewStep QUESTION_KEYS() {
   for (;;) {
     int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
     int scan = c == 0 ? keys::scan_code(key) : 0;
     for (const StepKey& k : kStepKeys) {
       if (k.character == c && k.scan == scan) {
-        if (k.direction != 0) {
+        if (k.direction != Search::kUnset) {
           review.direction = k.direction;
         }
         return k.step;
@@ -95,7 +110,7 @@ int QUESTION_KEYS() {
   }
 }
 
-int SHOW_QUESTION(int start) {
+ReviewStep SHOW_QUESTION(int start) {
   const QuestionRecord record = read_record(*sitting.questions, start);
   follow_passage(record.passage);
   if (review.mode != kExamineAll) {
@@ -106,15 +121,15 @@ int SHOW_QUESTION(int start) {
   switch (examine_question(review.mode, record.number, chosen, record.best,
                            review.seen, question::last_question())) {
     case Verdict::kNoneIncorrect:
-      return kStepNoneIncorrect;
+      return ReviewStep::kNoneIncorrect;
     case Verdict::kNoneCorrect:
-      return kStepNoneCorrect;
+      return ReviewStep::kNoneCorrect;
     case Verdict::kPassOver:
-      return review.direction;
+      return step_of(review.direction);
     case Verdict::kShow:
       break;
   }
-  CLOSE_SEARCH_COVER();
+  close_search_cover();
   question::show_question(start);
   const ExplanationLayout layout = explanation_layout(record, chosen);
   // The cursor waits at the bottom right.
@@ -123,16 +138,16 @@ int SHOW_QUESTION(int start) {
   bool choices_shown = true;
   DISPLAY_WINDOW(explain_win::kChoices, FRAME_DOUBLE_SIDES);
   SHOW_CHOICES(record, chosen);
-  int r;
+  ReviewStep r;
   for (;;) {
     r = QUESTION_KEYS();
-    if (r == kToggleExplanation) {
+    if (r == ReviewStep::kToggleExplanation) {
       if (explanation_window.shown) {
-        CLOSE_EXPLANATION();
+        close_explanation();
       } else {
-        OPEN_EXPLANATION(record, chosen, layout);
+        open_explanation(record, chosen, layout);
       }
-    } else if (r == kToggleChoices) {
+    } else if (r == ReviewStep::kToggleChoices) {
       if (choices_shown) {
         CLOSE_WINDOW(explain_win::kChoices, 0);
       } else {
@@ -145,7 +160,7 @@ int SHOW_QUESTION(int start) {
     }
   }
   if (explanation_window.shown) {
-    CLOSE_EXPLANATION();
+    close_explanation();
   }
   CLOSE_WINDOW(explain_win::kChoices, 0);
   return r;

@@ -3,22 +3,22 @@
 // explanation on F5 and the choice window hidden and shown on F6.
 #pragma once
 
+#include "explain/review.h"
+
 namespace explain_mode {
 
-// Returns kStepQuit (Esc), kStepNext (Space), kStepPrevious (F3),
-// kStepNoneIncorrect or kStepNoneCorrect (a search passed the whole test),
-// or the search direction for a question passed over.
-int SHOW_QUESTION(int start);
+// Returns kQuit (Esc), kNext (Space), kPrevious (F3), kNoneIncorrect or
+// kNoneCorrect (a search passed the whole test), or the step of the search
+// direction for a question passed over.
+ReviewStep SHOW_QUESTION(int start);
 
 // Waits for a step key, handling help, the passage viewers and the
-// explanation's closing rule itself: kStepQuit, kStepNext, kStepPrevious,
+// explanation's closing rule itself: kQuit, kNext, kPrevious,
 // kToggleExplanation or kToggleChoices.
-constexpr int kToggleExplanation = 99;
-constexpr int kToggleChoices = 98;
-int QUESTION_KEYS();
+ReviewStep QUESTION_KEYS();
 
 // Takes the search cover off the screen if it is there, showing the strip
 // of a passage loaded under it.
-void CLOSE_SEARCH_COVER();
+void close_search_cover();
 
 }  // namespace explain_mode

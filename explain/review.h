@@ -7,21 +7,45 @@
 
 namespace explain_mode {
 
-// Step codes between the question screen and the driver besides the shared
-// kStepQuit and kStepPrevious: Space, and a search that found no question in
-// the whole test.
-constexpr int kStepNext = -98;
-constexpr int kStepNoneIncorrect = -101;  // INCORRECT mode
-constexpr int kStepNoneCorrect = -102;    // CORRECT mode
+// Step codes between the question screen and the driver, with the values
+// the other question programs give quitting and going back.
+enum class ReviewStep {
+  kQuit = kStepQuit,          // Esc
+  kNext = -98,                // Space
+  kPrevious = kStepPrevious,  // F3
+  kNoneIncorrect = -101,      // INCORRECT mode: a search passed the test
+  kNoneCorrect = -102,        // CORRECT mode: the same
+  // What the screen's keys ask of the screen itself; never returned to the
+  // driver.
+  kToggleExplanation = 99,
+  kToggleChoices = 98,
+};
 
 // The search direction, which a passed-over question returns as its step.
-constexpr int kSearchForward = -98;  // 0 at start-up reads as forward too
-constexpr int kSearchBackward = -97;
-constexpr int kSearchFoundNothing = -101;  // shown by the next selection
+enum class Search {
+  kUnset = 0,  // start-up: reads as forward
+  kForward = -98,
+  kBackward = -97,
+  kFoundNothing = -101,  // shown by the next selection
+};
+// A search going on is a step the same way, and its end a search that
+// found nothing: the codes are the same numbers.
+static_assert(static_cast<int>(Search::kForward) ==
+              static_cast<int>(ReviewStep::kNext));
+static_assert(static_cast<int>(Search::kBackward) ==
+              static_cast<int>(ReviewStep::kPrevious));
+static_assert(static_cast<int>(Search::kFoundNothing) ==
+              static_cast<int>(ReviewStep::kNoneIncorrect));
+
+// The step a passed-over question returns: backward, or else forward.
+constexpr ReviewStep step_of(Search direction) {
+  return direction == Search::kBackward ? ReviewStep::kPrevious
+                                        : ReviewStep::kNext;
+}
 
 struct Review {
   int mode = kExamineAll;
-  int direction = 0;
+  Search direction = Search::kUnset;
   SeenCounts seen;
   // A passage was loaded while the search cover stood, so the screen saved
   // under the cover holds the strip of the passage before.

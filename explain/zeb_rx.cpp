@@ -34,11 +34,15 @@ void check_ten_questions(const Place& at) {
 struct End {
   Step step;
   int notice;
-  int direction;
+  Search direction;
 };
 constexpr End kEnds[] = {
-    {Step::kBeforeFirst, kNoticeFirstQuestion, kSearchForward},
-    {Step::kPastLast, kNoticeLastQuestion, kSearchBackward},
+    {.step = Step::kBeforeFirst,
+     .notice = kNoticeFirstQuestion,
+     .direction = Search::kForward},
+    {.step = Step::kPastLast,
+     .notice = kNoticeLastQuestion,
+     .direction = Search::kBackward},
 };
 
 // Shows questions from the first of the passage until Esc, at a question or
@@ -48,23 +52,23 @@ void step_through(int passage) {
   Place at{passage, 0, question_start[0]};
   for (;;) {
     check_ten_questions(at);
-    int r = SHOW_QUESTION(at.start);
-    if (r == kStepQuit) {
+    ReviewStep r = SHOW_QUESTION(at.start);
+    if (r == ReviewStep::kQuit) {
       return;
     }
-    if (r == kStepNoneIncorrect || r == kStepNoneCorrect) {
-      review.direction = kSearchFoundNothing;
-      CLOSE_SEARCH_COVER();
+    if (r == ReviewStep::kNoneIncorrect || r == ReviewStep::kNoneCorrect) {
+      review.direction = Search::kFoundNothing;
+      close_search_cover();
       return;
     }
-    Step step =
-        r == kStepPrevious ? question::go_previous(at) : question::go_next(at);
+    Step step = r == ReviewStep::kPrevious ? question::go_previous(at)
+                                           : question::go_next(at);
     for (const End& end : kEnds) {
       if (end.step != step) {
         continue;
       }
       if (BOUNDARY_NOTICE(end.notice) == keys::kEsc) {
-        CLOSE_SEARCH_COVER();
+        close_search_cover();
         return;
       }
       if (review.mode != kExamineAll) {

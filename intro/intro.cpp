@@ -11,13 +11,13 @@ constexpr const char* kKeyLine = " <ESC> EXIT :  <PgUp> PREVIOUS PAGE";
 constexpr const char* kNextKeys = " :  <SPACE BAR> or <PgDn> NEXT PAGE";
 
 void show_page(const HelpBuffer& pages, int page, bool last) {
-  CLEAR_WINDOW(0);
+  CLEAR_WINDOW(win::kFrame);
   write_help_page(pages, page, 0);
   mark_state = 0;  // a page that leaves a mark open must not colour the keys
-  WINDOW_XY(0, kKeyLineRow, 0);
-  WINDOW_PUTS(0, kKeyLine, 7);
+  WINDOW_XY(win::kFrame, kKeyLineRow, 0);
+  WINDOW_PUTS(win::kFrame, kKeyLine, attr::kLabel);
   if (!last) {
-    WINDOW_PUTS(0, kNextKeys, 7);
+    WINDOW_PUTS(win::kFrame, kNextKeys, attr::kLabel);
   }
 }
 
@@ -31,7 +31,7 @@ int page_count(const HelpBuffer& pages) {
   return count;
 }
 
-void SHOW_PAGES(const HelpBuffer& pages) {
+void show_pages(const HelpBuffer& pages) {
   // An empty page table still shows one (blank) page and the keys.
   int last = page_count(pages) - 1;
   if (last < 0) {
@@ -40,7 +40,7 @@ void SHOW_PAGES(const HelpBuffer& pages) {
   int page = 0;
   show_page(pages, page, page == last);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
     int next = page;
     if (c == keys::kEsc) {
@@ -60,17 +60,15 @@ void SHOW_PAGES(const HelpBuffer& pages) {
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   HelpBuffer pages(kMenuHelpLines);
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
-  MAKE_WINDOW(0, " ZEB READING - [Introduction] ", 0, 0, 24, 78, 1);
+  MAKE_WINDOW(win::kFrame, " ZEB READING - [Introduction] ", 0, 0, 24, 78, 1);
   HELP_FILE(pages, kIntroFile);
-  DISPLAY_WINDOW(0, FRAME_SINGLE);
-  SHOW_PAGES(pages);
-  CLOSE_WINDOW(0, 1);
+  DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
+  show_pages(pages);
+  CLOSE_WINDOW(win::kFrame, 1);
   CLEAR_SCREEN();
   EXIT_PROGRAM(EXIT_NORMAL);
 }

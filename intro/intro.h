@@ -12,7 +12,7 @@ constexpr const char* kIntroFile = "intro.hlp";
 int page_count(const HelpBuffer& pages);
 
 // Shows the pages from page 0 and returns when the student presses Esc.
-void SHOW_PAGES(const HelpBuffer& pages);
+void show_pages(const HelpBuffer& pages);
 
 // The whole program; it ends with EXIT_NORMAL, or through FATAL.
 [[noreturn]] void run();

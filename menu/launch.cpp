@@ -9,7 +9,7 @@ std::string program_path(int option) {
   return sibling_path(kOptions[option].program);
 }
 
-void START_PROGRAM(int option) {
+void start_option(int option) {
   RUN_SIBLING(kOptions[option].program, "");
 }
 

@@ -11,6 +11,6 @@ std::string program_path(int option);
 
 // Starts the option's program in the current folder and waits for its end,
 // as RUN_SIBLING does.
-void START_PROGRAM(int option);
+void start_option(int option);
 
 }  // namespace menu

@@ -25,7 +25,7 @@ void wait_past(int64_t time) {
 
 }  // namespace
 
-int GRAPHICS_TEST() {
+int graphics_test() {
   int answer = platform::set_video_mode(platform::kPictureMode);
   platform::restore_start_mode();
   return answer != 0 ? 1 : 0;

@@ -20,8 +20,8 @@ int logo_flag = 0;
 
 // The menu keeps only the status.
 constexpr ScoreFields kMenuScoreFields{
-    {nullptr, nullptr, &ScoreRecord::status, nullptr},
-    false};
+    .line = {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    .answers = false};
 
 }  // namespace
 
@@ -31,30 +31,30 @@ void run() {
   SET_CURSOR_SHAPE(0, 0);
   // Before the text-mode check, so that a display without the graphics mode
   // still runs the menu.
-  logo_flag = GRAPHICS_TEST();
+  logo_flag = graphics_test();
   START_SCREEN();
   HelpBuffer help(kMenuHelpLines);
   HELP_FILE(help, "menu1.hlp");
-  SET_MENU_TITLE();
+  set_menu_title();
   if (logo_flag != 0) {
     DISPLAY();
   }
-  TITLE_SCREEN();
+  title_screen();
   ScoreRecord record{};
   for (;;) {
     // Missing numbers leave the status that the last reading found.
     READ_SCORES(record, kMenuScoreFields);
     MenuLayout layout = layout_for_status(record.status);
-    DRAW_MENU(record, layout);
+    draw_menu(record, layout);
     int selection = MENU_SELECT(kKeyRow, help, layout);
     if (selection == kStepQuit) {
-      CLOSE_WINDOW(0, 1);
+      CLOSE_WINDOW(win::kFrame, 1);
       CLEAR_SCREEN();
       EXIT_PROGRAM(EXIT_NORMAL);
     }
     int option = layout.options[selection];
-    CLOSE_WINDOW(0, 1);
-    START_PROGRAM(option);
+    CLOSE_WINDOW(win::kFrame, 1);
+    start_option(option);
   }
 }
 

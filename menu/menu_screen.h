@@ -10,10 +10,10 @@ namespace menu {
 // Window 0's title for the test in the current folder, " ZEB READING MENU
 // : TEST #N " with N from the folder's zr_test.dat (1 without one). Read
 // at start-up; the window borrows the text, which lives to the end.
-void SET_MENU_TITLE();
+void set_menu_title();
 
 // Clears the screen and shows window 0 with the title, the record's name
 // and the layout's status text and marks.
-void DRAW_MENU(const ScoreRecord& record, const MenuLayout& layout);
+void draw_menu(const ScoreRecord& record, const MenuLayout& layout);
 
 }  // namespace menu

@@ -8,7 +8,9 @@ namespace {
 constexpr int kMarkColumn = 24;  // inside the brackets
 
 // The menu makes window 4 for the page and releases it again.
-constexpr HelpViewer kMenuHelpViewer{FRAME_SINGLE, false, true};
+constexpr HelpViewer kMenuHelpViewer{.frame_style = FRAME_SINGLE,
+                                     .f9_shows_page1 = false,
+                                     .made_each_time = true};
 
 }  // namespace
 
@@ -17,9 +19,9 @@ void MENU_HELP(const HelpBuffer& help) {
 }
 
 int MENU_SELECT(int key_row, const HelpBuffer& help, const MenuLayout& layout) {
-  WINDOW_XY(0, key_row + 1, 0);
-  WINDOW_PUTS(0, "                              \n", attr::kNormal);
-  WINDOW_PUTS(0, " <ESC> EXIT :  <F1> HELP      \n", attr::kNormal);
+  WINDOW_XY(win::kFrame, key_row + 1, 0);
+  WINDOW_PUTS(win::kFrame, "                              \n", attr::kNormal);
+  WINDOW_PUTS(win::kFrame, " <ESC> EXIT :  <F1> HELP      \n", attr::kNormal);
   MarkSelector s;
   s.window = win::kFrame;
   s.rows.assign(layout.rows, layout.rows + layout.count);

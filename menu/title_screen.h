@@ -5,7 +5,7 @@ namespace menu {
 
 // The credit lines and the start prompt; returns on Space, ends the program
 // with EXIT_TITLE_ESC on Esc.
-void TITLE_SCREEN();
+void title_screen();
 
 // Shows the start prompt on the inner row after `row` and waits for Space;
 // Esc ends the program, every other key is ignored.

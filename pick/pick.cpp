@@ -42,14 +42,12 @@ int start_of(const PickLayout& layout,
 }  // namespace
 
 void run() {
-  reset_windows();
-  mark_state = 0;
-  START_SCREEN();
+  start_program();
   int last = 0;
   for (;;) {
     // Read afresh each time: the menu has changed the test it ran.
     std::vector<TestEntry> tests = read_tests();
-    PickLayout layout = DRAW_PICK(tests);
+    PickLayout layout = draw_pick(tests);
     if (layout.entries.empty()) {
       wait_for_esc();
     }

@@ -65,7 +65,7 @@ std::string state_text(const TestEntry& entry) {
   return "";
 }
 
-PickLayout DRAW_PICK(const std::vector<TestEntry>& tests) {
+PickLayout draw_pick(const std::vector<TestEntry>& tests) {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   MAKE_WINDOW(win::kFrame, kPickTitle, 0, 0, 24, 78, 1);
@@ -75,7 +75,7 @@ PickLayout DRAW_PICK(const std::vector<TestEntry>& tests) {
   const int listed = std::min(static_cast<int>(tests.size()), kShownTests);
   if (listed == 0) {
     WINDOW_XY(win::kFrame, kFirstRow, kLabelCol);
-    WINDOW_PUTS(win::kFrame, "No tests in this folder.", attr::kLightRed);
+    WINDOW_PUTS(win::kFrame, "No tests in this folder.", attr::kNotice);
   }
   for (int i = 0; i < listed; ++i) {
     const TestEntry& entry = tests[i];
@@ -86,7 +86,7 @@ PickLayout DRAW_PICK(const std::vector<TestEntry>& tests) {
     WINDOW_XY(win::kFrame, row, kStateCol);
     // File names come from the folder, not from this program: no marks.
     WINDOW_PUTS_PLAIN(win::kFrame, state_text(entry).c_str(),
-                      ready ? attr::kCyan : attr::kLightRed);
+                      ready ? attr::kValue : attr::kNotice);
     if (!ready) {
       continue;
     }

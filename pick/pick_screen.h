@@ -26,6 +26,6 @@ std::string state_text(const TestEntry& entry);
 
 // Clears the screen and shows window 0 with the list, the help line and
 // the key lines; returns what the mark may select.
-PickLayout DRAW_PICK(const std::vector<TestEntry>& tests);
+PickLayout draw_pick(const std::vector<TestEntry>& tests);
 
 }  // namespace pick

@@ -22,8 +22,8 @@ constexpr int kPassages = 4;
 
 // The status and answers: what the menu shows and what is scored.
 constexpr ScoreFields kPickScoreFields{
-    {nullptr, nullptr, &ScoreRecord::status, nullptr},
-    true};
+    .line = {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    .answers = true};
 
 constexpr int kScoredStatuses[] = {STATUS_TEST_COMPLETED,
                                    STATUS_TUTORIAL_COMPLETED};

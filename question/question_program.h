@@ -23,10 +23,15 @@ struct WindowSpec {
 
 struct QuestionProgram {
   // Start-up.
-  bool sets_text_mode;              // SET_VIDEO_MODE(3) before the check
-  std::vector<WindowSpec> windows;  // made in this order
-  const char* key_line;             // screen row 24 from column 0
-  const char* bracket_line;         // window 0 row 22: the mark brackets
+  bool sets_text_mode;  // SET_VIDEO_MODE(3) before the check
+  const char* title;    // of window 0, the frame
+  // The program's own windows, made after the shared ones (the frame, the
+  // question area, the passage strip and the help window) in this order.
+  std::vector<WindowSpec> own_windows;
+  const char* key_line;  // screen row 24 from column 0
+  // Window 0 row 22 holds one of these two.
+  const char* bracket_line = nullptr;   // the mark brackets
+  const char* step_key_line = nullptr;  // the step keys, when no answers
   PassageKeysPlace passage_keys;
   const char* help_file;
   HelpViewer help_viewer;
@@ -45,6 +50,8 @@ struct QuestionProgram {
   // Wraps every question-file load (a test clock gives the time back);
   // empty: the load runs as it is.
   std::function<void(const std::function<void()>& load)> around_load;
+  // Runs after every question-file load, on the loaded file; may be empty.
+  std::function<void()> after_load;
 
   // Start-up reads the score file before the help file (Explanation Mode).
   bool reads_scores_first = false;

@@ -44,6 +44,9 @@ void load_question_file(int passage) {
   } else {
     load();
   }
+  if (sitting.program->after_load) {
+    sitting.program->after_load();
+  }
   if (passage == kPassages) {
     sitting.last_question = kBeforeLastPassage + records_in_file();
   }

@@ -14,7 +14,7 @@ struct Place {
 };
 
 // Loads the question file of the passage, through the program's
-// around_load.
+// around_load, then runs its after_load.
 void load_question_file(int passage);
 
 // The number of the test's last question: 40, or fewer once the file of

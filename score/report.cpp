@@ -47,11 +47,11 @@ std::string report_text() {
 }
 
 void PRINT_REPORT() {
-  DISPLAY_WINDOW(9, FRAME_SINGLE);
-  WINDOW_XY(9, 1, 7);
-  WINDOW_PUTS(9, "P R I N T I N G", 10);
+  DISPLAY_WINDOW(win::kPrinter, FRAME_SINGLE);
+  WINDOW_XY(win::kPrinter, 1, 7);
+  WINDOW_PUTS(win::kPrinter, "P R I N T I N G", attr::kLightGreen);
   if (PRINTER_READY() == -1) {
-    CLOSE_WINDOW(9, 0);
+    CLOSE_WINDOW(win::kPrinter, 0);
     return;
   }
   if (!platform::backend().print_job(kReportTitle, report_text())) {
@@ -59,7 +59,7 @@ void PRINT_REPORT() {
     PRINTER_BUSY_WAIT();
   }
   // The save buffer stays: the next F9 shows the box again.
-  CLOSE_WINDOW(9, 0);
+  CLOSE_WINDOW(win::kPrinter, 0);
 }
 
 }  // namespace score

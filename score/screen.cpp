@@ -9,12 +9,12 @@
 namespace score {
 namespace {
 
-constexpr int kLabelAttr = 7;
-constexpr int kValueAttr = 3;
+constexpr int kLabelAttr = attr::kLabel;
+constexpr int kValueAttr = attr::kValue;
 
 void put_at(int row, int col, const char* text, int attribute) {
-  WINDOW_XY(0, row, col);
-  WINDOW_PUTS(0, text, attribute);
+  WINDOW_XY(win::kFrame, row, col);
+  WINDOW_PUTS(win::kFrame, text, attribute);
 }
 
 void put_total(int row, const char* label, const char* value) {
@@ -24,12 +24,12 @@ void put_total(int row, const char* label, const char* value) {
 
 }  // namespace
 
-void SHOW_TOTALS() {
+void show_totals() {
   char value[16];
   put_at(0, 1, "STUDENT: ", kLabelAttr);
-  WINDOW_XY(0, 0, 11);
+  WINDOW_XY(win::kFrame, 0, 11);
   // The name is the student's own text: braces and at signs are shown.
-  WINDOW_PUTS_PLAIN(0, record.name, kValueAttr);
+  WINDOW_PUTS_PLAIN(win::kFrame, record.name, kValueAttr);
   put_total(2, "Total Questions     = ", "40");
   std::snprintf(value, sizeof value, "%2d", tally.correct);
   put_total(3, "Questions Correct   = ", value);
@@ -57,7 +57,7 @@ int SHOW_ANALYSIS() {
   // The two page keys beside the designed ones, which stay as they are.
   put_at(22, 26, "<F3> SKILLS :  <F4> PACING", kLabelAttr);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     if (keys::character(key) == keys::kEsc) {
       EXIT_PROGRAM(EXIT_NORMAL);
     }

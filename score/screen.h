@@ -7,7 +7,7 @@ namespace score {
 constexpr int kPrintRequested = 99;
 
 // Rows 0 to 5: the student line and the four totals; drawn once.
-void SHOW_TOTALS();
+void show_totals();
 
 // Draws the topic table and the key line, then waits: Esc ends the program,
 // F9 returns kPrintRequested, F3 and F4 the side pages' requests

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kSkillWindow = 5;
 constexpr int kPacingWindow = 6;
-constexpr int kTextAttr = 3;
-constexpr int kKeyAttr = 7;
+constexpr int kTextAttr = attr::kValue;
+constexpr int kKeyAttr = attr::kLabel;
 constexpr int kKeyRow = 22;
 
 struct SidePage {
@@ -23,10 +23,16 @@ struct SidePage {
 };
 
 const SidePage kPages[] = {
-    {kSkillsRequested, kSkillWindow, keys::kF3, skill_page_text,
-     "<F3> or <ESC> BACK :  <F4> PACING"},
-    {kPacingRequested, kPacingWindow, keys::kF4, pacing_page_text,
-     "<F4> or <ESC> BACK :  <F3> SKILLS"},
+    {.request = kSkillsRequested,
+     .window = kSkillWindow,
+     .scan_code = keys::kF3,
+     .text = skill_page_text,
+     .keys = "<F3> or <ESC> BACK :  <F4> PACING"},
+    {.request = kPacingRequested,
+     .window = kPacingWindow,
+     .scan_code = keys::kF4,
+     .text = pacing_page_text,
+     .keys = "<F4> or <ESC> BACK :  <F3> SKILLS"},
 };
 
 const SidePage& page_for(int request) {
@@ -54,11 +60,11 @@ void make_side_windows() {
   MAKE_WINDOW(kPacingWindow, " PACING ", 0, 0, 24, 78, 1);
 }
 
-void SHOW_SIDE_PAGE(int request) {
+void show_side_page(int request) {
   const SidePage* page = &page_for(request);
   draw(*page);
   for (;;) {
-    int key = WINDOW_GETCHE(0);
+    int key = WINDOW_GETCHE(win::kFrame);
     int scan = keys::character(key) == 0 ? keys::scan_code(key) : 0;
     if (keys::character(key) == keys::kEsc || scan == page->scan_code) {
       CLOSE_WINDOW(page->window, 0);

@@ -16,7 +16,7 @@ void make_side_windows();
 
 // Shows the page that the request names and returns when it is closed;
 // the score screen under it is as it was.
-void SHOW_SIDE_PAGE(int request);
+void show_side_page(int request);
 
 // The page lines, 23 rows of at most 77 characters, for the tests and the
 // screen alike.

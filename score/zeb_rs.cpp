@@ -15,33 +15,35 @@ namespace score {
 namespace {
 
 constexpr const char* kHelpFileName = "zeb_rs.hlp";
-constexpr HelpViewer kScoreHelpViewer{FRAME_SINGLE, true, false};
+constexpr HelpViewer kScoreHelpViewer{.frame_style = FRAME_SINGLE,
+                                      .f9_shows_page1 = true,
+                                      .made_each_time = false};
 // Line 2's seconds apart, line 3's as the seconds left, and the answers.
 constexpr ScoreFields kScoreFields{
-    {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr, nullptr},
-    true};
+    .line = {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
+             nullptr},
+    .answers = true};
 
 std::unique_ptr<HelpBuffer> help;
 
 void make_windows() {
-  MAKE_WINDOW(0, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78, 1);
-  MAKE_WINDOW(4, "", 1, 1, 23, 77, 1);
-  MAKE_WINDOW(9, "", 19, 25, 23, 55, 1);
+  MAKE_WINDOW(win::kFrame, " ZEB READING - [Score & Analysis] ", 0, 0, 24, 78,
+              1);
+  MAKE_WINDOW(win::kHelp, "", 1, 1, 23, 77, 1);
+  MAKE_WINDOW(win::kPrinter, "", 19, 25, 23, 55, 1);
   make_side_windows();
 }
 
 }  // namespace
 
 void PRINTER_WAIT() {
-  while (keys::character(WINDOW_GETCHE(0)) != keys::kSpace) {
+  while (keys::character(WINDOW_GETCHE(win::kFrame)) != keys::kSpace) {
   }
 }
 
 void run() {
-  reset_windows();
-  mark_state = 0;
+  start_program();
   set_printer_wait(PRINTER_WAIT);
-  START_SCREEN();
   tally = Tally{};
   record = ScoreRecord{};
   for (int16_t& slot : analysis) {
@@ -52,7 +54,7 @@ void run() {
   CLEAR_SCREEN();
   SET_CURSOR(0, 0);
   make_windows();
-  DISPLAY_WINDOW(0, FRAME_SINGLE);
+  DISPLAY_WINDOW(win::kFrame, FRAME_SINGLE);
   HELP_FILE(*help, kHelpFileName);
   READ_SCORES(record, kScoreFields);
   READ_ANALYSIS(analysis);
@@ -64,13 +66,13 @@ void run() {
   SHOW_HELP_PAGE(*help, 0, kScoreHelpViewer);
 
   tally = score_answers(record.answers, analysis);
-  SHOW_TOTALS();
+  show_totals();
   for (;;) {
     int request = SHOW_ANALYSIS();
     if (request == kPrintRequested) {
       PRINT_REPORT();
     } else if (request == kSkillsRequested || request == kPacingRequested) {
-      SHOW_SIDE_PAGE(request);
+      show_side_page(request);
     }
   }
 }

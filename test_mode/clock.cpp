@@ -49,7 +49,7 @@ bool clock_poll() {
     char text[kClockTextSize];
     format_clock(text, seconds_left());
     WINDOW_XY(win::kFrame, kClockRow, kClockCol);
-    WINDOW_PUTS(win::kFrame, text, attr::kLightRed);
+    WINDOW_PUTS(win::kFrame, text, attr::kNotice);
   }
   return false;
 }

@@ -6,29 +6,36 @@
 namespace test_mode {
 
 const question::QuestionProgram kTestProgram{
-    true,  // sets text mode 3
-    {
-        {win::kFrame, " ZEB READING - [Test Mode] ", 0, 0, 24, 78, 0},
-        {win::kQuestion, "", 10, 2, 22, 76, 0},
-        {win::kStrip, "", 2, 3, 9, 75, 1},
-        {win::kHelp, "", 3, 4, 24, 77, 1},
-        {win::kStatus, " SESSION STATUS ", 16, 10, 24, 62, 1},
-    },
-    " <ESC> EXIT :  <F1> HELP :  <F3> PREVIOUS :  <F7> TIME :  <F8> STATUS",
-    " [ ]   [ ]   [ ]   [ ]   [ ]  :"
-    "                                     \n",
-    {23, 34, "PASSAGE| Line"},
-    "zeb_r.hlp",
-    {FRAME_REVERSE, false, false},
-    kWholeRecord,
-    PassageLoadRule::kWhenDifferent,
-    "%2d",  // the question number
-    false,  // no TOPIC line
-    {" SKIP   A     B     C     D", " SKIP   F     G     H     J"},
-    {"sabcd", "sfghj"},
-    {2, 8, 14, 20, 26},  // 6 * position + 2
-    false,               // F3 steps back
-    give_back_time,      // a question file's load time is not the student's
+    .sets_text_mode = true,
+    .title = " ZEB READING - [Test Mode] ",
+    .own_windows =
+        {
+            {win::kStatus, " SESSION STATUS ", 16, 10, 24, 62, 1},
+        },
+    .key_line =
+        " <ESC> EXIT :  <F1> HELP :  <F3> PREVIOUS :  <F7> TIME :  <F8> STATUS",
+    .bracket_line =
+        " [ ]   [ ]   [ ]   [ ]   [ ]  :"
+        "                                     \n",
+    .step_key_line = nullptr,
+    .passage_keys = {.row = 23, .col = 34, .first = "PASSAGE| Line"},
+    .help_file = "zeb_r.hlp",
+    .help_viewer = {.frame_style = FRAME_REVERSE,
+                    .f9_shows_page1 = false,
+                    .made_each_time = false},
+    .score_fields = kWholeRecord,
+    .passage_rule = PassageLoadRule::kWhenDifferent,
+    .number_format = "%2d",
+    .shows_topic = false,
+    .choice_bars = {" SKIP   A     B     C     D",
+                    " SKIP   F     G     H     J"},
+    .letter_keys = {"sabcd", "sfghj"},
+    .mark_columns = {2, 8, 14, 20, 26},  // 6 * position + 2
+    .forward_only = false,               // F3 steps back
+    // A question file's load time is not the student's.
+    .around_load = give_back_time,
+    .after_load = {},
+    .reads_scores_first = false,
 };
 
 }  // namespace test_mode

@@ -23,14 +23,14 @@ constexpr const char* kCountLabels[] = {
 };
 
 void wait_for_space() {
-  while (keys::character(WINDOW_GETCHE(0)) != keys::kSpace) {
+  while (keys::character(WINDOW_GETCHE(win::kFrame)) != keys::kSpace) {
   }
 }
 
 // Space goes on to the review; Esc leaves the test here.
 void review_or_leave() {
   for (;;) {
-    int c = keys::character(WINDOW_GETCHE(0));
+    int c = keys::character(WINDOW_GETCHE(win::kFrame));
     if (c == keys::kEsc) {
       save_scores();
       EXIT_PROGRAM(EXIT_NORMAL);
@@ -60,26 +60,27 @@ void SHOW_STATUS(int mode, const char* text) {
   AnswerCounts counts = count_answers(question::sitting.score);
   DISPLAY_WINDOW(win::kStatus, FRAME_DOUBLE);
   if (mode == kStatusTime) {
-    WINDOW_XY(6, 1, 17);
-    WINDOW_PUTS(6, text, 12);
+    WINDOW_XY(win::kStatus, 1, 17);
+    WINDOW_PUTS(win::kStatus, text, attr::kNotice);
     const int values[] = {counts.viewed, counts.answered, counts.skipped};
     for (int i = 0; i < 3; ++i) {
       char line[40];
       std::snprintf(line, sizeof line, "%s   %2d", kCountLabels[i], values[i]);
-      WINDOW_XY(6, i + 2, 14);
-      WINDOW_PUTS(6, line, 13);
+      WINDOW_XY(win::kStatus, i + 2, 14);
+      WINDOW_PUTS(win::kStatus, line, attr::kLightMagenta);
     }
   } else if (mode >= kStatusTestCompleted && mode <= kStatusTimeExpired) {
-    WINDOW_XY(6, 1, 0);
-    WINDOW_PUTS(6, kEndMessages[mode], 12);
+    WINDOW_XY(win::kStatus, 1, 0);
+    WINDOW_PUTS(win::kStatus, kEndMessages[mode], attr::kNotice);
   }
   if (mode == kStatusLastQuestion) {
-    WINDOW_XY(6, 6, 7);
-    WINDOW_PUTS(6, "<SPACE BAR> REVIEW TEST :  <ESC> EXIT", 7);
+    WINDOW_XY(win::kStatus, 6, 7);
+    WINDOW_PUTS(win::kStatus, "<SPACE BAR> REVIEW TEST :  <ESC> EXIT",
+                attr::kLabel);
     review_or_leave();
   } else {
-    WINDOW_XY(6, 6, 15);
-    WINDOW_PUTS(6, "<SPACE BAR> CONTINUE", 7);
+    WINDOW_XY(win::kStatus, 6, 15);
+    WINDOW_PUTS(win::kStatus, "<SPACE BAR> CONTINUE", attr::kLabel);
     wait_for_space();
   }
   CLOSE_WINDOW(win::kStatus, 0);

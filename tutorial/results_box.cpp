@@ -18,7 +18,7 @@ constexpr const char* kModeLines[] = {
 };
 
 void wait_for_character(int character) {
-  while (keys::character(WINDOW_GETCHE(0)) != character) {
+  while (keys::character(WINDOW_GETCHE(win::kFrame)) != character) {
   }
 }
 
@@ -41,7 +41,7 @@ void RESULTS_BOX(int mode) {
     WINDOW_PUTS(w, line, attr::kLightMagenta);
   }
   WINDOW_XY(w, 8, 17);
-  WINDOW_PUTS(w, kModeLines[mode], attr::kLightRed);
+  WINDOW_PUTS(w, kModeLines[mode], attr::kNotice);
   if (mode == kResultsLast) {
     WINDOW_XY(w, 9, 20);
     WINDOW_PUTS(w, "<ESC> EXIT", attr::kNormal);

@@ -70,7 +70,7 @@ void mark_best() {
 
 void mark_miss(int choice) {
   WINDOW_XY(win::kQuestion, record.choice_row[choice], 0);
-  WINDOW_PUTS(win::kQuestion, "*", attr::kLightRed);
+  WINDOW_PUTS(win::kQuestion, "*", attr::kWrong);
 }
 
 // The arrows scroll the strip, which the hint may cover.
@@ -79,16 +79,16 @@ bool scroll_key(int scan) {
 }
 
 // The keys of both waits.
-int wait_keys(int choice, int attribute) {
+TutorStep wait_keys(int choice, int attribute) {
   for (;;) {
     int key = WINDOW_GETCHE(win::kFrame);
     int c = keys::character(key);
     if (c == keys::kEsc) {
-      return kStepQuit;
+      return TutorStep::kQuit;
     }
     if (c == keys::kSpace) {
       close_explanation();
-      return kStepNext;
+      return TutorStep::kNext;
     }
     if (c != 0) {
       continue;
@@ -113,7 +113,7 @@ int wait_keys(int choice, int attribute) {
 }
 
 // The end of every way out of a question: the hint goes with it.
-int finish(int result) {
+TutorStep finish(TutorStep result) {
   close_hint();
   hint_offered = false;
   RESET_CHOICE_ROWS();
@@ -125,10 +125,10 @@ int finish(int result) {
 void RESET_CHOICE_ROWS() {
   blank_choice_rows();
   WINDOW_XY(win::kFrame, 21, 0);
-  WINDOW_PUTS(win::kFrame, kTutorialProgram.choice_bars[record.letter_set],
+  WINDOW_PUTS(win::kFrame, sitting.program->choice_bars[record.letter_set],
               attr::kNormal);
   WINDOW_XY(win::kFrame, 22, 0);
-  WINDOW_PUTS(win::kFrame, kTutorialProgram.bracket_line, attr::kNormal);
+  WINDOW_PUTS(win::kFrame, sitting.program->bracket_line, attr::kNormal);
   if (hint_offered) {
     WINDOW_XY(win::kFrame, 22, kHintKeyColumn);
     WINDOW_PUTS(win::kFrame, kHintKey, attr::kNormal);
@@ -139,7 +139,7 @@ int PICK_CHOICE(int letter_set, int first_pick) {
   int start = 0;
   if (first_pick >= 0) {
     WINDOW_XY(win::kFrame, 22, kMarkColumns[first_pick]);
-    WINDOW_PUTS(win::kFrame, "*", attr::kLightRed);
+    WINDOW_PUTS(win::kFrame, "*", attr::kWrong);
     start = first_pick == 0 ? 1 : 0;
   }
   MarkSelector s = question::choice_selector(letter_set);
@@ -161,7 +161,7 @@ void SHOW_CHOICE_TEXT(int choice, int attribute) {
   static char title[40];
   std::snprintf(
       title, sizeof title, "%s%s",
-      attribute == attr::kLightRed ? " INCORRECT CHOICE " : " BEST ANSWER ",
+      attribute == attr::kWrong ? " INCORRECT CHOICE " : " BEST ANSWER ",
       kLabels[record.letter_set][choice]);
   const int lines = record.explanation[choice];
   MAKE_WINDOW(win::kExplanation, title, 20 - lines, 3, 21, 77, 1);
@@ -175,16 +175,16 @@ void SHOW_CHOICE_TEXT(int choice, int attribute) {
   explanation_open = true;
 }
 
-int WAIT_AFTER_ANSWER(int choice, int attribute) {
+TutorStep WAIT_AFTER_ANSWER(int choice, int attribute) {
   write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
   return wait_keys(choice, attribute);
 }
 
-int WAIT_AFTER_MISS(int choice) {
-  return wait_keys(choice, attr::kLightRed);
+TutorStep WAIT_AFTER_MISS(int choice) {
+  return wait_keys(choice, attr::kWrong);
 }
 
-int TUTOR_QUESTION(int start) {
+TutorStep TUTOR_QUESTION(int start) {
   explanation_open = false;
   record = question::show_question(start);
   ++tally.shown[record.topic];
@@ -203,7 +203,7 @@ int TUTOR_QUESTION(int start) {
     }
     int k = PICK_CHOICE(record.letter_set, first_pick);
     if (k == kStepQuit) {
-      return finish(kStepQuit);
+      return finish(TutorStep::kQuit);
     }
     if (attempt == 1) {
       // Recorded the moment it is made, and saved at once.
@@ -217,28 +217,28 @@ int TUTOR_QUESTION(int start) {
     if (k == best) {
       ++(attempt == 1 ? tally.try1 : tally.try2)[record.topic];
       mark_best();
-      SHOW_CHOICE_TEXT(best, attr::kLightGreen);
-      return finish(WAIT_AFTER_ANSWER(best, attr::kLightGreen));
+      SHOW_CHOICE_TEXT(best, attr::kRight);
+      return finish(WAIT_AFTER_ANSWER(best, attr::kRight));
     }
     mark_miss(k);
-    SHOW_CHOICE_TEXT(k, attr::kLightRed);
+    SHOW_CHOICE_TEXT(k, attr::kWrong);
     if (attempt == 1) {
       attempt = 2;
       hint_offered = hint != nullptr;
       write_wait_keys(hint_offered ? kWaitKeysWithHint : kWaitKeys);
-      if (WAIT_AFTER_MISS(k) == kStepQuit) {
-        return finish(kStepQuit);
+      if (WAIT_AFTER_MISS(k) == TutorStep::kQuit) {
+        return finish(TutorStep::kQuit);
       }
       RESET_CHOICE_ROWS();
       continue;
     }
-    if (WAIT_AFTER_ANSWER(k, attr::kLightRed) == kStepQuit) {
-      return finish(kStepQuit);
+    if (WAIT_AFTER_ANSWER(k, attr::kWrong) == TutorStep::kQuit) {
+      return finish(TutorStep::kQuit);
     }
     close_explanation();
     mark_best();
-    SHOW_CHOICE_TEXT(best, attr::kLightGreen);
-    return finish(WAIT_AFTER_ANSWER(best, attr::kLightGreen));
+    SHOW_CHOICE_TEXT(best, attr::kRight);
+    return finish(WAIT_AFTER_ANSWER(best, attr::kRight));
   }
 }
 

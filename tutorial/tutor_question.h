@@ -3,14 +3,19 @@
 // topic tally.
 #pragma once
 
+#include "windows/terms.h"
+
 namespace tutorial {
 
-// Step code for going on to the next question (the Space bar).
-constexpr int kStepNext = 32;
+// Step codes of a question: on to the next one (the Space bar's code) or
+// quit (Esc, the code the other programs give it).
+enum class TutorStep {
+  kNext = 32,
+  kQuit = kStepQuit,
+};
 
-// Shows the record at the buffer line and runs its tries; kStepNext or
-// kStepQuit (Esc).
-int TUTOR_QUESTION(int start);
+// Shows the record at the buffer line and runs its tries.
+TutorStep TUTOR_QUESTION(int start);
 
 // The choice 0 to 3 picked, or kStepQuit. With a first pick (0 to 3) its
 // "*" stays and the mark starts on the first other position.
@@ -20,9 +25,9 @@ int PICK_CHOICE(int letter_set, int first_pick);
 // 12 for an incorrect choice.
 void SHOW_CHOICE_TEXT(int choice, int attribute);
 
-// The waits after a result: kStepNext or kStepQuit.
-int WAIT_AFTER_ANSWER(int choice, int attribute);
-int WAIT_AFTER_MISS(int choice);
+// The waits after a result.
+TutorStep WAIT_AFTER_ANSWER(int choice, int attribute);
+TutorStep WAIT_AFTER_MISS(int choice);
 
 // Rows 21 and 22 of window 0 back to the choice bar and the bracket line.
 void RESET_CHOICE_ROWS();

@@ -29,7 +29,7 @@ void stop_like_esc(int) {
 
 [[noreturn]] void question_loop(Place at) {
   for (;;) {
-    if (TUTOR_QUESTION(at.start) == kStepQuit) {
+    if (TUTOR_QUESTION(at.start) == TutorStep::kQuit) {
       save_and_end();
     }
     if (question::go_next(at) == question::Step::kPastLast) {

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 #include "windows/window_table.h"
 #include "windows/window_text.h"
 
@@ -46,9 +47,6 @@ void FATAL(int code, const char* context) {
     fatal_hook = nullptr;
     hook();
   }
-  CLEAR_SCREEN();
-  platform::Backend& backend = platform::backend();
-  backend.leave_screen();
   char line[160];
   int length = std::snprintf(line, sizeof line, "ERROR : %s %s\n",
                              error_message(code), context);
@@ -57,7 +55,14 @@ void FATAL(int code, const char* context) {
   } else if (length >= static_cast<int>(sizeof line)) {
     length = sizeof line - 1;
   }
-  for (int i = 0; i < 23; ++i) {
+  list_error(line, length, 23);
+}
+
+void list_error(const char* line, int length, int times) {
+  CLEAR_SCREEN();
+  platform::Backend& backend = platform::backend();
+  backend.leave_screen();
+  for (int i = 0; i < times; ++i) {
     backend.write_stdout(line, static_cast<size_t>(length));
   }
   backend.exit_program(EXIT_FATAL);
@@ -78,11 +83,11 @@ namespace {
 constexpr const char* kBusy = "     PRINTER BUSY";
 
 void show_printer_message(const char* message) {
-  CLEAR_WINDOW(9);
-  WINDOW_XY(9, 1, 2);
-  WINDOW_PUTS(9, message, 4);
-  WINDOW_XY(9, 2, 2);
-  WINDOW_PUTS(9, "<Space Bar to Continue>", 4);
+  CLEAR_WINDOW(win::kPrinter);
+  WINDOW_XY(win::kPrinter, 1, 2);
+  WINDOW_PUTS(win::kPrinter, message, attr::kRed);
+  WINDOW_XY(win::kPrinter, 2, 2);
+  WINDOW_PUTS(win::kPrinter, "<Space Bar to Continue>", attr::kRed);
   if (printer_wait != nullptr) {
     printer_wait();
   }

@@ -25,6 +25,11 @@ const char* error_message(int code);
 // Blanks the screen, lists the error 23 times and ends with EXIT_FATAL.
 [[noreturn]] void FATAL(int code, const char* context);
 
+// The error listing of FATAL and of a program that could not be started:
+// blanks the screen, hands the terminal back, writes the line (ended by a
+// newline) `times` times to the standard output and ends with EXIT_FATAL.
+[[noreturn]] void list_error(const char* line, int length, int times);
+
 // Work that must happen before a FATAL listing ends the program, such as
 // saving a sitting's answers. FATAL takes the hook off before it calls it,
 // so a FATAL inside the hook lists its own error and ends. A program run

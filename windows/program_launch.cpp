@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "windows/fatal.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 
 namespace {
 
@@ -23,15 +24,9 @@ std::string without_exe(const char* name) {
 }
 
 [[noreturn]] void list_start_error(int error) {
-  CLEAR_SCREEN();
-  platform::Backend& backend = platform::backend();
-  backend.leave_screen();
   std::string line = std::strerror(error);
   line += '\n';
-  for (int i = 0; i < kListingLines; ++i) {
-    backend.write_stdout(line.data(), line.size());
-  }
-  EXIT_PROGRAM(EXIT_FATAL);
+  list_error(line.data(), static_cast<int>(line.size()), kListingLines);
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ void RUN_SIBLING(const char* name, const std::string& folder) {
     // A crash leaves no listing of its own: say which program ended how.
     std::string line = without_exe(name) + " ended unexpectedly (" +
                        strsignal(result.signal) + "). Press a key.";
-    SCREEN_PUTS(0, 0, line.c_str(), 7);
+    SCREEN_PUTS(0, 0, line.c_str(), attr::kNormal);
   }
   if (result.signal != 0 || result.exit_status == EXIT_FATAL) {
     platform::get_key();

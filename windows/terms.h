@@ -12,6 +12,13 @@ constexpr int kLightRed = 12;
 constexpr int kLightMagenta = 13;
 constexpr int kYellow = 14;
 constexpr int kReverse = 112;
+
+// The same attributes by their role on the screens.
+constexpr int kLabel = kNormal;      // labels, key lines, fixed texts
+constexpr int kValue = kCyan;        // what a file or the student gave
+constexpr int kRight = kLightGreen;  // the best answer, a right result
+constexpr int kWrong = kLightRed;    // an incorrect choice
+constexpr int kNotice = kLightRed;   // work under way, a state reached
 }  // namespace attr
 
 // Step codes a screen returns to its driver.

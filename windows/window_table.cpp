@@ -5,6 +5,7 @@
 
 #include "windows/fatal.h"
 #include "windows/screen.h"
+#include "windows/terms.h"
 
 WINDOW windows[kWindowCount];
 
@@ -149,7 +150,7 @@ void DRAW_TITLE(int number) {
   int offset =
       (w.right_col - w.left_col - static_cast<int>(std::strlen(w.title))) / 2;
   if (offset >= 0) {
-    SCREEN_PUTS(w.top_row, w.left_col + offset, w.title, 7);
+    SCREEN_PUTS(w.top_row, w.left_col + offset, w.title, attr::kNormal);
   }
 }
 

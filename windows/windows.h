@@ -5,6 +5,7 @@
 #include "windows/keys.h"
 #include "windows/mark_selector.h"
 #include "windows/program_launch.h"
+#include "windows/program_start.h"
 #include "windows/screen.h"
 #include "windows/terms.h"
 #include "windows/window_keys.h"

@@ -103,7 +103,9 @@ bool follow_links(const std::string& path, std::string& resolved) {
     return false;
   }
   if (resolved.empty()) {
-    resolved = ".";
+    // One character, not a literal: gcc 12 warns (-Wrestrict, falsely) on
+    // assigning a literal to a string here.
+    resolved.assign(1, '.');
   }
   return true;
 }

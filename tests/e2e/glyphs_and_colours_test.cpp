@@ -128,7 +128,8 @@ TEST(NonUtf8Locale, FallsBackToLineDrawingAndAscii) {
   for (int code = 0; code < 256; ++code) {
     char32_t shown = pty.cell(glyph_row(code), glyph_col(code)).ch;
     EXPECT_TRUE(shown < 0x7F || (shown >= 0x2500 && shown < 0x2600))
-        << "code " << code << " shows U+" << std::hex << shown;
+        << "code " << code << " shows U+" << std::hex
+        << static_cast<unsigned>(shown);
   }
 }
 

@@ -14,10 +14,18 @@ constexpr int kPages = 11;
 
 // The viewers of the programs: Test Mode, Tutorial Mode, Score & Analysis
 // and the menu.
-constexpr HelpViewer kTestViewer{FRAME_REVERSE, false, false};
-constexpr HelpViewer kTutorialViewer{FRAME_REVERSE, true, false};
-constexpr HelpViewer kScoreViewer{FRAME_SINGLE, true, false};
-constexpr HelpViewer kMenuViewer{FRAME_SINGLE, false, true};
+constexpr HelpViewer kTestViewer{.frame_style = FRAME_REVERSE,
+                                 .f9_shows_page1 = false,
+                                 .made_each_time = false};
+constexpr HelpViewer kTutorialViewer{.frame_style = FRAME_REVERSE,
+                                     .f9_shows_page1 = true,
+                                     .made_each_time = false};
+constexpr HelpViewer kScoreViewer{.frame_style = FRAME_SINGLE,
+                                  .f9_shows_page1 = true,
+                                  .made_each_time = false};
+constexpr HelpViewer kMenuViewer{.frame_style = FRAME_SINGLE,
+                                 .f9_shows_page1 = false,
+                                 .made_each_time = true};
 const HelpViewer* const kViewers[] = {&kTestViewer, &kTutorialViewer,
                                       &kScoreViewer, &kMenuViewer};
 

@@ -10,12 +10,14 @@ namespace {
 // What the menu, Score & Analysis and Explanation Mode keep; Test and
 // Tutorial Mode keep the whole record.
 constexpr ScoreFields kMenuFields{
-    {nullptr, nullptr, &ScoreRecord::status, nullptr},
-    false};
+    .line = {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    .answers = false};
 constexpr ScoreFields kScoreFields{
-    {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr, nullptr},
-    true};
-constexpr ScoreFields kAnswersOnly{{nullptr, nullptr, nullptr, nullptr}, true};
+    .line = {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
+             nullptr},
+    .answers = true};
+constexpr ScoreFields kAnswersOnly{.line = {nullptr, nullptr, nullptr, nullptr},
+                                   .answers = true};
 
 bool same_numbers(const ScoreRecord& a, const ScoreRecord& b) {
   if (a.seconds_left != b.seconds_left || a.status != b.status ||

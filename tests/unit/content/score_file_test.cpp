@@ -31,13 +31,14 @@ const std::string kCleared =
 
 // The fields the reading programs keep.
 constexpr ScoreFields kSittingFields{
-    {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
-     &ScoreRecord::status, &ScoreRecord::reserved},
-    true};
+    .line = {&ScoreRecord::seconds_left, &ScoreRecord::seconds_left,
+             &ScoreRecord::status, &ScoreRecord::reserved},
+    .answers = true};
 constexpr ScoreFields kMenuFields{
-    {nullptr, nullptr, &ScoreRecord::status, nullptr},
-    false};
-constexpr ScoreFields kAnswersOnly{{nullptr, nullptr, nullptr, nullptr}, true};
+    .line = {nullptr, nullptr, &ScoreRecord::status, nullptr},
+    .answers = false};
+constexpr ScoreFields kAnswersOnly{.line = {nullptr, nullptr, nullptr, nullptr},
+                                   .answers = true};
 
 struct ReadCase {
   const char* what;
@@ -206,9 +207,9 @@ TEST(ReadScoresRanges, ScoreReaderClampsBothTimeLines) {
   TempDir dir;
   dir.write(kScoreFileName, dos("Bo\n-7\n40000\n4\n99\n") + k40);
   constexpr ScoreFields kScoreFields{
-      {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
-       nullptr},
-      true};
+      .line = {&ScoreRecord::seconds_line2, &ScoreRecord::seconds_left, nullptr,
+               nullptr},
+      .answers = true};
   ScoreRecord r{};
   READ_SCORES(r, kScoreFields);
   EXPECT_EQ(r.seconds_line2, 0);

@@ -13,10 +13,18 @@ using content_test::numbered;
 
 // The viewers of the programs: reverse frame with or without F9, the score
 // program's single frame with F9, the menu's window made for each page.
-constexpr HelpViewer kTestHelpViewer{3, false, false};
-constexpr HelpViewer kTutorialHelpViewer{3, true, false};
-constexpr HelpViewer kScoreHelpViewer{1, true, false};
-constexpr HelpViewer kMenuHelpViewer{1, false, true};
+constexpr HelpViewer kTestHelpViewer{.frame_style = 3,
+                                     .f9_shows_page1 = false,
+                                     .made_each_time = false};
+constexpr HelpViewer kTutorialHelpViewer{.frame_style = 3,
+                                         .f9_shows_page1 = true,
+                                         .made_each_time = false};
+constexpr HelpViewer kScoreHelpViewer{.frame_style = 1,
+                                      .f9_shows_page1 = true,
+                                      .made_each_time = false};
+constexpr HelpViewer kMenuHelpViewer{.frame_style = 1,
+                                     .f9_shows_page1 = false,
+                                     .made_each_time = true};
 
 // A page table of nine first and nine last lines.
 std::string page_table(const std::vector<int>& first,

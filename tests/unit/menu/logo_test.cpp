@@ -54,13 +54,13 @@ class LogoTest : public MenuTest {
 };
 
 TEST_F(LogoTest, GraphicsTestAsksForModeFourAndRestoresAtOnce) {
-  EXPECT_EQ(menu::GRAPHICS_TEST(), 1);
+  EXPECT_EQ(menu::graphics_test(), 1);
   EXPECT_FALSE(platform::picture_mode_set());
   screen.mode = 7;
-  EXPECT_EQ(menu::GRAPHICS_TEST(), 0);
+  EXPECT_EQ(menu::graphics_test(), 0);
   screen.mode = 3;
   platform::install_picture_display(nullptr);
-  EXPECT_EQ(menu::GRAPHICS_TEST(), 0);
+  EXPECT_EQ(menu::graphics_test(), 0);
 }
 
 TEST_F(LogoTest, LogoFillsTheScreenThenTheTitleAndTheMenuFollow) {
