@@ -1,5 +1,9 @@
 # How every test target is built and every ctest test is registered.
 #
+# Test code builds at -O0: it is compiled far more often than it runs, and
+# what it drives (the program libraries and the programs the end-to-end tests
+# start) keeps the build type's optimization, as users get it.
+#
 # Every test gets a TIMEOUT from its label, so a test that hangs ends with a
 # report instead of holding the run.
 
@@ -22,6 +26,7 @@ endfunction()
 
 # Compiler settings of a target made of test code.
 function(zeb_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # A static library of test code shared by several test targets (a fixture, a
