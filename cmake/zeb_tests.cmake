@@ -29,6 +29,14 @@ function(zeb_test_code target)
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
+# Google Test's header, precompiled once and used by every test executable
+# (they all build with the same flags, which a precompiled header needs).
+file(WRITE ${CMAKE_BINARY_DIR}/zeb_gtest_pch.cpp "")
+add_library(zeb_gtest_pch STATIC ${CMAKE_BINARY_DIR}/zeb_gtest_pch.cpp)
+target_link_libraries(zeb_gtest_pch PRIVATE zeb_test_support GTest::gtest)
+target_precompile_headers(zeb_gtest_pch PRIVATE <gtest/gtest.h>)
+zeb_test_code(zeb_gtest_pch)
+
 # A static library of test code shared by several test targets (a fixture, a
 # harness), compiled once.
 function(zeb_test_library name)
@@ -46,6 +54,7 @@ function(zeb_gtest_target name label)
   target_link_libraries(${name} PRIVATE ${T_LIBS} zeb_test_support
     GTest::gtest GTest::gtest_main)
   zeb_test_code(${name})
+  target_precompile_headers(${name} REUSE_FROM zeb_gtest_pch)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${ZEB_TEST_BIN_DIR})
   zeb_test_timeout(timeout ${label})
