@@ -1,8 +1,10 @@
 # How every test target is built and every ctest test is registered.
 #
-# Test code builds at -O0: it is compiled far more often than it runs, and
-# what it drives (the program libraries and the programs the end-to-end tests
-# start) keeps the build type's optimization, as users get it.
+# Test code builds at -O0 with line tables only (-g1: a failure's stack
+# still names files and lines): it is compiled far more often than it runs,
+# and what it drives (the program libraries and the programs the end-to-end
+# tests start) keeps the build type's optimization and debug information, as
+# users get it.
 #
 # Every test gets a TIMEOUT from its label, so a test that hangs ends with a
 # report instead of holding the run.
@@ -26,7 +28,7 @@ endfunction()
 
 # Compiler settings of a target made of test code.
 function(zeb_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 -g1)
 endfunction()
 
 # Google Test's header, precompiled once and used by every test executable
