@@ -33,7 +33,7 @@ endfunction()
 
 # Google Test's header, precompiled once and used by every test executable
 # (they all build with the same flags, which a precompiled header needs).
-file(WRITE ${CMAKE_BINARY_DIR}/zeb_gtest_pch.cpp "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zeb_gtest_pch.cpp CONTENT "")
 add_library(zeb_gtest_pch STATIC ${CMAKE_BINARY_DIR}/zeb_gtest_pch.cpp)
 target_link_libraries(zeb_gtest_pch PRIVATE zeb_test_support GTest::gtest)
 target_precompile_headers(zeb_gtest_pch PRIVATE <gtest/gtest.h>)
