@@ -25,6 +25,24 @@ namespace {
 // together; the student waits that long at most.
 constexpr int kSpoolerLimitMs = 5000;
 
+// The tests that are not about this limit shorten it with
+// ZEB_TEST_SPOOLER_LIMIT_MS (milliseconds), a setting for tests only: a
+// value can only shorten the wait, never lengthen it.
+int spooler_limit_ms() {
+  static const int limit = [] {
+    const char* text = std::getenv("ZEB_TEST_SPOOLER_LIMIT_MS");
+    if (text == nullptr) {
+      return kSpoolerLimitMs;
+    }
+    char* end = nullptr;
+    long ms = std::strtol(text, &end, 10);
+    bool shorter =
+        end != text && *end == '\0' && ms > 0 && ms < kSpoolerLimitMs;
+    return shorter ? static_cast<int>(ms) : kSpoolerLimitMs;
+  }();
+  return limit;
+}
+
 // A stop signal ends any wait for the spooler at once.
 bool stop_requested() {
   return terminal::stop_signal() != 0;
@@ -264,7 +282,7 @@ int TerminalBackend::printer_status() {
   // The spooler may take a while to answer: what the program has written
   // (its "printing" box) is on the terminal meanwhile.
   present();
-  print_deadline_ = platform::steady_ms() + kSpoolerLimitMs;
+  print_deadline_ = platform::steady_ms() + spooler_limit_ms();
   return printer_->status_byte({print_deadline_, stop_requested});
 }
 
@@ -275,7 +293,7 @@ bool TerminalBackend::print_job(const std::string& title,
   }
   present();
   if (print_deadline_ < 0) {
-    print_deadline_ = platform::steady_ms() + kSpoolerLimitMs;
+    print_deadline_ = platform::steady_ms() + spooler_limit_ms();
   }
   platform::JobResult result =
       printer_->print_text(title, bytes, {print_deadline_, stop_requested});

@@ -264,6 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct StallCase {
   const char* what;
   StalledSpooler::Stall stall;
+  // The spooler's limit the program is started with: the real one, or one
+  // shortened through the program's test setting.
+  int limit_ms;
   friend void PrintTo(const StallCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -281,14 +284,24 @@ class StalledSpoolerF9 : public ZebRsPrinting,
 constexpr int kSpoolerLimitMs = 5000;
 constexpr int kScreenSlackMs = 1500;
 
+// The environment that starts zeb_rs with the spooler's limit shortened to
+// `ms`, for a test that is not about the real five seconds.
+std::vector<std::string> with_spooler_limit(std::vector<std::string> env,
+                                            int ms) {
+  if (ms != kSpoolerLimitMs) {
+    env.push_back("ZEB_TEST_SPOOLER_LIMIT_MS=" + std::to_string(ms));
+  }
+  return env;
+}
+
 TEST_P(StalledSpoolerF9, EndsWithinTheLimitAsBusy) {
   StalledSpooler stalled(GetParam().stall);
   ASSERT_TRUE(stalled.ready());
-  start_program(stalled.client_env());
+  start_program(with_spooler_limit(stalled.client_env(), GetParam().limit_ms));
   int64_t pressed = now_ms();
   pty->press(e2e::Key::kF9);
   ASSERT_TRUE(pty->wait_for_text("<Space Bar to Continue>",
-                                 kSpoolerLimitMs + kScreenSlackMs))
+                                 GetParam().limit_ms + kScreenSlackMs))
       << pty->dump();
   int64_t took = now_ms() - pressed;
   EXPECT_EQ(pty->row_cp437(21).substr(28, 21), "     PRINTER BUSY    ")
@@ -326,10 +339,13 @@ TEST_P(StalledSpoolerF9, StopSignalWhilePrintingEndsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     StalledSpoolerF9,
+    // The silent spooler waits out the real limit; the other one a
+    // shortened limit.
     ::testing::Values(StallCase{"silent spooler",
-                                StalledSpooler::Stall::kSilent},
+                                StalledSpooler::Stall::kSilent,
+                                kSpoolerLimitMs},
                       StallCase{"headers, then one byte of the body",
-                                StalledSpooler::Stall::kPartialBody}),
+                                StalledSpooler::Stall::kPartialBody, 1000}),
     score_test::CaseName());
 
 // While the spooler is slow to answer, the box says what goes on.
@@ -338,8 +354,10 @@ TEST_F(ZebRsPrinting, PrintingBoxIsOnTheScreenWhileTheSpoolerAnswers) {
     GTEST_SKIP() << e2e::kNoStrace;
   }
   NoSpooler none;
-  // Every connection to the spooler waits 1.5 s before it is tried.
-  start_program(none.client_env(), e2e::slowed_calls("connect", 1500000));
+  // Every connection to the spooler waits 1.5 s before it is tried; the
+  // spooler's limit is shortened to 2 s.
+  start_program(with_spooler_limit(none.client_env(), 2000),
+                e2e::slowed_calls("connect", 1500000));
   pty->press(e2e::Key::kF9);
   ASSERT_TRUE(pty->wait_for_text("P R I N T I N G", 1000)) << pty->dump();
   EXPECT_FALSE(pty->contains("<Space Bar to Continue>")) << pty->dump();
