@@ -24,9 +24,10 @@ if [ "${1:-}" = --bench ]; then
   packages+=(dialog)
 fi
 
-# One query for all: the run command asks this at every start.
+# One query for all: the run command asks this at every start. A package
+# whose triggers wait (man-db while another install runs) is installed.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
-  awk '/ install ok installed$/ {print $1}' || true)
+  awk '/ install ok (installed|triggers-pending|triggers-awaited)$/ {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
   grep -qx "$p" <<<"$installed" || missing+=("$p")
