@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kHistory = "history";
 
-bool exists(const std::string& path) {
-  struct stat info;
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 std::string unreadable_folder(int error) {
   return std::string("unreadable folder (") + std::strerror(error) + ")";
 }
@@ -125,8 +120,7 @@ std::vector<std::string> student_folders(const std::vector<std::string>& args,
       skipped.push_back({arg, why});
       continue;
     }
-    if (exists(join(arg, kScoreFileName)) ||
-        exists(join(arg, kAnalysisFileName))) {
+    if (holds_student_files(arg)) {
       folders.push_back(found);
       continue;
     }
@@ -263,6 +257,16 @@ std::string join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+bool path_exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool holds_student_files(const std::string& folder) {
+  return path_exists(join(folder, kScoreFileName)) ||
+         path_exists(join(folder, kAnalysisFileName));
+}
+
 std::vector<std::string> history_files(const std::string& folder) {
   std::string path = join(folder, kHistory);
   std::vector<std::string> names;
@@ -331,7 +335,7 @@ ClassRead read_class(const ReadRequest& request, std::string& error) {
     }
     // The folder's own key file, when it has one, must be the class's.
     std::string key_path = join(folder, kAnalysisFileName);
-    if (exists(key_path)) {
+    if (path_exists(key_path)) {
       std::string why = link_refusal(key_path, false);
       if (!why.empty()) {
         result.skipped.push_back(

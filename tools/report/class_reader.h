@@ -57,6 +57,13 @@ ClassRead read_class(const ReadRequest& request, std::string& error);
 // The path of a file in a folder.
 std::string join(const std::string& folder, const std::string& name);
 
+// Something, even a dangling link, stands at the path.
+bool path_exists(const std::string& path);
+
+// The folder holds a score or key file at its top: it is a student folder
+// (or an old one, whose top is test 1), not a class folder.
+bool holds_student_files(const std::string& folder);
+
 // The history files of a folder in the order they were kept; none when
 // `history` is a symbolic link, which is never followed.
 std::vector<std::string> history_files(const std::string& folder);

@@ -18,16 +18,6 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool exists(const std::string& path) {
-  struct stat info;
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool holds_top_test(const std::string& folder) {
-  return exists(join(folder, kScoreFileName)) ||
-         exists(join(folder, kAnalysisFileName));
-}
-
 std::string test_folder(const std::string& folder, int test) {
   return join(folder, "test" + std::to_string(test));
 }
@@ -36,7 +26,7 @@ std::string test_folder(const std::string& folder, int test) {
 // before (a test1 folder beside it is then not read), and each testN.
 std::map<int, std::string> tests_of(const std::string& folder) {
   std::map<int, std::string> tests;
-  if (holds_top_test(folder)) {
+  if (holds_student_files(folder)) {
     tests[kFirstTest] = folder;
   }
   for (int test = kFirstTest; test <= kLastTest; ++test) {
@@ -73,7 +63,8 @@ std::vector<TestFolders> test_folders(const std::vector<std::string>& args,
   std::vector<std::string> students;
   for (const std::string& arg : args) {
     if (!is_folder(arg)) {
-      skipped.push_back({arg, exists(arg) ? "not a folder" : "no such folder"});
+      skipped.push_back(
+          {arg, path_exists(arg) ? "not a folder" : "no such folder"});
       continue;
     }
     if (!tests_of(arg).empty()) {

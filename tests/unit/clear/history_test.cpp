@@ -19,6 +19,7 @@
 #include "platform/memory_backend.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utc_zone.h"
 #include "windows/windows.h"
 
 namespace {
@@ -46,21 +47,6 @@ std::set<std::string> history_files(const TempDir& dir) {
 
 class History : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    old_tz_ = tz ? tz : "";
-    had_tz_ = tz != nullptr;
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (had_tz_) {
-      setenv("TZ", old_tz_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
   // Clears the score file for the name "Kim".
   int clear_for_kim() {
     screen.keys("yKim").key(keys::kEnter);
@@ -74,8 +60,8 @@ class History : public ::testing::Test {
   TempDir dir;
 
  private:
-  std::string old_tz_;
-  bool had_tz_ = false;
+  // The copies' names come from the local time of a fixed clock.
+  testing_support::UtcZone utc_;
 };
 
 TEST_F(History, ClearedFileWithAnswersLeavesAnExactCopyWithItsTime) {

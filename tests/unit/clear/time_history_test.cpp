@@ -15,6 +15,7 @@
 #include "platform/memory_backend.h"
 #include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utc_zone.h"
 #include "windows/windows.h"
 
 namespace {
@@ -32,21 +33,8 @@ const std::string kUnanswered =
 class TimeHistory : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    had_tz_ = tz != nullptr;
-    old_tz_ = had_tz_ ? tz : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
     times_ =
         testing_support::time_file_text(testing_support::fixture_seconds());
-  }
-  void TearDown() override {
-    if (had_tz_) {
-      setenv("TZ", old_tz_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
   }
   int clear_for_kim() {
     screen.keys("yKim").key(keys::kEnter);
@@ -59,8 +47,8 @@ class TimeHistory : public ::testing::Test {
   std::string times_;
 
  private:
-  std::string old_tz_;
-  bool had_tz_ = false;
+  // The copies' names come from the local time of a fixed clock.
+  testing_support::UtcZone utc_;
 };
 
 TEST_F(TimeHistory, KeptBesideTheScoreCopyThenCleared) {

@@ -135,21 +135,4 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
   return records;
 }
 
-UtcZone::UtcZone() {
-  const char* tz = std::getenv("TZ");
-  had_ = tz != nullptr;
-  old_ = tz ? tz : "";
-  setenv("TZ", "UTC", 1);
-  tzset();
-}
-
-UtcZone::~UtcZone() {
-  if (had_) {
-    setenv("TZ", old_.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-}
-
 }  // namespace report_test

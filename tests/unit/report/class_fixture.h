@@ -2,6 +2,8 @@
 // over and over, ten questions to each topic, and one folder per student.
 #pragma once
 
+#include "tests/support/utc_zone.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,15 +52,6 @@ void set_time(const std::string& path, int64_t seconds);
 // Splits RFC 4180 text into records of fields.
 std::vector<std::vector<std::string>> parse_csv(const std::string& text);
 
-// Sets TZ to UTC for the test and back afterwards.
-class UtcZone {
- public:
-  UtcZone();
-  ~UtcZone();
-
- private:
-  std::string old_;
-  bool had_ = false;
-};
+using testing_support::UtcZone;
 
 }  // namespace report_test
