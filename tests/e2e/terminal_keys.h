@@ -38,4 +38,7 @@ enum class Key {
 // what xterm sends.
 std::string key_bytes(const std::string& term, Key key);
 
+// The key's name as a keyboard labels it ("F1", "Esc", "PgDn").
+const char* key_name(Key key);
+
 }  // namespace e2e
