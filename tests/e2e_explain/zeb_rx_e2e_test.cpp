@@ -7,6 +7,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
@@ -43,15 +44,6 @@ class ExplainFromMenu : public testing::Test {
     dir.copy_data("zeblogo.pic");
   }
 
-  int question_shown(const Pty& pty) const {
-    std::string row = pty.row_text(10);
-    size_t at = row.find("QUESTION:");
-    return at == std::string::npos ? 0 : std::atoi(row.c_str() + at + 10);
-  }
-  bool waits_for_question(Pty& pty, int number) {
-    return pty.wait_until([&] { return question_shown(pty) == number; });
-  }
-
   content_fixture::Model model;
   std::string answers;
   testing_support::TempDir dir;
@@ -62,51 +54,59 @@ TEST_F(ExplainFromMenu, ReviewTheIncorrectAnswersAndGoBack) {
   options.cwd = dir.path();
   options.env = menu_clock_env();
   Pty pty({bin_dir() + "/menu"}, options);
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", kTitleWaitMs))
-      << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
-  pty.type("c");
-
-  // The introduction, then the option selection.
-  ASSERT_TRUE(pty.wait_for_text("Help line 3 of zeb_rx.hlp.")) << pty.dump();
-  EXPECT_TRUE(pty.contains("ZEB READING - [Explanation Mode]")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("<F5> to Examine INCORRECT Answers"))
-      << pty.dump();
-  pty.press(Key::kF5);
-  ASSERT_TRUE(pty.wait_for_text("<F3> -  Start at Question 11")) << pty.dump();
-  pty.press(Key::kF3);
-
-  // The search passes over 11 and 12 to the wrong answer of question 13.
-  ASSERT_TRUE(waits_for_question(pty, 13)) << pty.dump();
-  EXPECT_EQ(pty.find_row("STUDENT: Rosa Diaz"), 1) << pty.dump();
-  EXPECT_EQ(pty.find_row("MY CHOICE | BEST ANSWER"), 20) << pty.dump();
-  EXPECT_TRUE(pty.contains("Line 2 of fixture passage 2.")) << pty.dump();
-  EXPECT_EQ(pty.cell(21, 31).fg, kLightRed) << pty.dump();
-  pty.press(Key::kF5);
-  ASSERT_TRUE(pty.wait_for_text(" MY CHOICE: ")) << pty.dump();
-  // The window's title stands above its text, the key line below it.
-  EXPECT_LT(pty.find_row(" EXPLANATION "), pty.find_row(" MY CHOICE: "))
-      << pty.dump();
-  EXPECT_TRUE(pty.contains(" BEST ANSWER: ")) << pty.dump();
-  int best_row = pty.find_row(" BEST ANSWER: ");
-  EXPECT_EQ(pty.cell(best_row + 1, 4).fg, kLightGreen) << pty.dump();
-
-  // On to the skipped question 16; back with F3 to 13.
-  pty.type(" ");
-  ASSERT_TRUE(waits_for_question(pty, 16)) << pty.dump();
-  EXPECT_FALSE(pty.contains(" MY CHOICE: ")) << pty.dump();
-  EXPECT_TRUE(pty.contains("skipped")) << pty.dump();
-  pty.press(Key::kF3);
-  ASSERT_TRUE(waits_for_question(pty, 13)) << pty.dump();
-
-  // Esc: the options again; Esc there: the menu.
-  pty.press(Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("<F1> to Examine ALL Questions")) << pty.dump();
-  pty.press(Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
-  EXPECT_FALSE(pty.contains("OPTION SELECTION")) << pty.dump();
+  const Scenario steps = {
+      {.what = "the title screen",
+       .shows = {{"<SPACE BAR> START"}},
+       .wait_ms = kTitleWaitMs},
+      {.what = "the menu",
+       .keys = {" "},
+       .shows = {{"STATUS:  Test Mode completed"}}},
+      // The introduction, then the option selection.
+      {.what = "the introduction",
+       .keys = {"c"},
+       .shows = {{"Help line 3 of zeb_rx.hlp."},
+                 {"ZEB READING - [Explanation Mode]"}}},
+      {.what = "the options",
+       .keys = {" "},
+       .shows = {{"<F5> to Examine INCORRECT Answers"}}},
+      {.what = "where to start",
+       .keys = {Key::kF5},
+       .shows = {{"<F3> -  Start at Question 11"}}},
+      // The search passes over 11 and 12 to the wrong answer of question
+      // 13, its letter in light red.
+      {.what = "question 13",
+       .keys = {Key::kF3},
+       .shows = {{"QUESTION:  13", 10},
+                 {"STUDENT: Rosa Diaz", 1},
+                 {"MY CHOICE | BEST ANSWER", 20},
+                 {"Line 2 of fixture passage 2."},
+                 {.text = "B", .row = 21, .col = 31, .fg = kLightRed}}},
+      // The window's title stands above its text, the key line below it;
+      // the best answer's explanation in light green.
+      {.what = "the explanation",
+       .keys = {Key::kF5},
+       .shows =
+           {{" MY CHOICE: ", 10},
+            {" EXPLANATION ", 9},
+            {" BEST ANSWER: ", 15},
+            {.text = "Why choice 1", .row = 16, .col = 4, .fg = kLightGreen}}},
+      // On to the skipped question 16; back with F3 to 13.
+      {.what = "the skipped question 16",
+       .keys = {" "},
+       .shows = {{"QUESTION:  16", 10}, {"skipped"}},
+       .hides = {{" MY CHOICE: "}}},
+      {.what = "back to question 13",
+       .keys = {Key::kF3},
+       .shows = {{"QUESTION:  13", 10}}},
+      // Esc: the options again; Esc there: the menu.
+      {.what = "the options again",
+       .keys = {Key::kEsc},
+       .shows = {{"<F1> to Examine ALL Questions"}}},
+      {.what = "the menu again",
+       .keys = {Key::kEsc},
+       .shows = {{"STATUS:  Test Mode completed"}},
+       .hides = {{"OPTION SELECTION"}}}};
+  ASSERT_TRUE(play(pty, steps));
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
@@ -123,21 +123,28 @@ TEST_F(ExplainFromMenu, TheSearchCoverShowsBeforeTheNextFileLoads) {
   options.cwd = dir.path();
   options.prefix = slowed_calls_on("zebr02.dat", "open,openat", 1500000);
   Pty pty({bin_dir() + "/zeb_rx"}, options);
-  ASSERT_TRUE(pty.wait_for_text("Help line 3 of zeb_rx.hlp.")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("<F5> to Examine INCORRECT Answers"))
-      << pty.dump();
-  pty.press(Key::kF5);
-  ASSERT_TRUE(pty.wait_for_text("<F1> -  Start from beginning")) << pty.dump();
-  // Questions 1 to 10 are right: the search passes them, then loads
-  // zebr02.dat on its way to question 13.
-  pty.press(Key::kF1);
-  ASSERT_TRUE(pty.wait_for_text("S E A R C H I N G", 1000)) << pty.dump();
-  EXPECT_EQ(question_shown(pty), 0) << pty.dump();
-  ASSERT_TRUE(waits_for_question(pty, 13)) << pty.dump();
-  EXPECT_FALSE(pty.contains("S E A R C H I N G")) << pty.dump();
-  pty.press(Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("<F1> to Examine ALL Questions")) << pty.dump();
+  const Scenario steps = {
+      {.what = "the introduction", .shows = {{"Help line 3 of zeb_rx.hlp."}}},
+      {.what = "the options",
+       .keys = {" "},
+       .shows = {{"<F5> to Examine INCORRECT Answers"}}},
+      {.what = "where to start",
+       .keys = {Key::kF5},
+       .shows = {{"<F1> -  Start from beginning"}}},
+      // Questions 1 to 10 are right: the search passes them, then loads
+      // zebr02.dat on its way to question 13.
+      {.what = "the search cover",
+       .keys = {Key::kF1},
+       .shows = {{"S E A R C H I N G"}},
+       .hides = {{"QUESTION:", 10}},
+       .wait_ms = 1000},
+      {.what = "question 13",
+       .shows = {{"QUESTION:  13", 10}},
+       .hides = {{"S E A R C H I N G"}}},
+      {.what = "the options again",
+       .keys = {Key::kEsc},
+       .shows = {{"<F1> to Examine ALL Questions"}}}};
+  ASSERT_TRUE(play(pty, steps));
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
 }

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
@@ -44,48 +45,50 @@ class TutorialOnTerminal : public ::testing::Test {
 
 TEST_F(TutorialOnTerminal, OneQuestionWithTheHintFromTheMenu) {
   Pty pty({bin_dir() + "/menu"}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", kTitleWaitMs))
-      << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("No options in progress")) << pty.dump();
-  pty.type("d");
-  ASSERT_TRUE(pty.wait_for_text("[Tutorial Mode]")) << pty.dump();
-  // Help page 0, then question 1: best answer A.
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:   1")) << pty.dump();
-  EXPECT_TRUE(pty.contains("TOPIC: PROSE FICTION")) << pty.dump();
-
-  pty.type("b");
-  ASSERT_TRUE(pty.wait_for_text(" INCORRECT CHOICE B ")) << pty.dump();
-  ASSERT_TRUE(pty.wait_for_text("<F2> HINT")) << pty.dump();
-  pty.press(Key::kF2);
-  ASSERT_TRUE(pty.wait_for_text("Reread the opening lines.")) << pty.dump();
-  // Above the question text, the explanation below it.
-  EXPECT_EQ(pty.find_row("Weigh what the choice leaves out."), 9) << pty.dump();
-  EXPECT_EQ(pty.find_row(" HINT "), 7) << pty.dump();
-  pty.press(Key::kF2);
-  ASSERT_TRUE(pty.wait_until([&] {
-    return !pty.contains("Reread the opening lines.");
-  })) << pty.dump();
-  pty.press(Key::kF2);
-  ASSERT_TRUE(pty.wait_for_text("Reread the opening lines.")) << pty.dump();
-
-  // The hint stays through the second try, which takes the best answer;
-  // the question done, it closes.
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("[ ] :  <F2> HINT")) << pty.dump();
-  EXPECT_TRUE(pty.contains("  A      B      C      D")) << pty.dump();
-  EXPECT_TRUE(pty.contains("Reread the opening lines.")) << pty.dump();
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text(" BEST ANSWER A ")) << pty.dump();
-  EXPECT_TRUE(pty.contains("Reread the opening lines.")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:   2")) << pty.dump();
-  EXPECT_FALSE(pty.contains("Reread the opening lines.")) << pty.dump();
-  pty.press(Key::kEsc);
-
-  // Back in the menu, which reads the file the tutorial wrote.
-  ASSERT_TRUE(pty.wait_for_text("Tutorial Mode in progress")) << pty.dump();
+  constexpr char kHint[] = "Reread the opening lines.";
+  const Scenario steps = {
+      {.what = "the title screen",
+       .shows = {{"<SPACE BAR> START"}},
+       .wait_ms = kTitleWaitMs},
+      {.what = "the menu",
+       .keys = {" "},
+       .shows = {{"No options in progress"}}},
+      {.what = "Tutorial Mode's help page",
+       .keys = {"d"},
+       .shows = {{"[Tutorial Mode]"}}},
+      // Question 1: best answer A.
+      {.what = "question 1",
+       .keys = {" "},
+       .shows = {{"QUESTION:   1"}, {"TOPIC: PROSE FICTION"}}},
+      {.what = "a wrong first try",
+       .keys = {"b"},
+       .shows = {{" INCORRECT CHOICE B "}}},
+      {.what = "the hint offered", .shows = {{"<F2> HINT"}}},
+      // Above the question text, the explanation below it.
+      {.what = "the hint",
+       .keys = {Key::kF2},
+       .shows = {{kHint},
+                 {"Weigh what the choice leaves out.", 9},
+                 {" HINT ", 7}}},
+      {.what = "the hint closed", .keys = {Key::kF2}, .hides = {{kHint}}},
+      {.what = "the hint again", .keys = {Key::kF2}, .shows = {{kHint}}},
+      // The hint stays through the second try, which takes the best
+      // answer; the question done, it closes.
+      {.what = "the second try",
+       .keys = {" "},
+       .shows = {{"[ ] :  <F2> HINT"}, {"  A      B      C      D"}, {kHint}}},
+      {.what = "the best answer",
+       .keys = {"a"},
+       .shows = {{" BEST ANSWER A "}, {kHint}}},
+      {.what = "question 2",
+       .keys = {" "},
+       .shows = {{"QUESTION:   2"}},
+       .hides = {{kHint}}},
+      // Back in the menu, which reads the file the tutorial wrote.
+      {.what = "back in the menu",
+       .keys = {Key::kEsc},
+       .shows = {{"Tutorial Mode in progress"}}}};
+  ASSERT_TRUE(play(pty, steps));
   std::vector<std::string> lines =
       testing_support::score_lines(dir.read("sr_zeb.dat"));
   ASSERT_EQ(lines.size(), 6u);
