@@ -9,6 +9,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/e2e/slow_calls.h"
 #include "tests/support/content_files.h"
 #include "tests/support/score_files.h"
@@ -32,6 +33,14 @@ int count_of(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The title screen, and the menu past it.
+const e2e::Step kTitle = {.what = "the title screen",
+                          .shows = {{"<SPACE BAR> START"}},
+                          .wait_ms = e2e::kTitleWaitMs};
+const e2e::Step kMenu = {.what = "the menu",
+                         .keys = {" "},
+                         .shows = {{"STATUS:"}}};
+
 // A student folder with the shipped content and a score file.
 class MenuE2e : public ::testing::Test {
  protected:
@@ -48,13 +57,6 @@ class MenuE2e : public ::testing::Test {
     options.env = e2e::menu_clock_env();
     return options;
   }
-  // Starts the menu and passes the title screen.
-  void open_menu(e2e::Pty& pty) {
-    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-        << pty.dump();
-    pty.type(" ");
-    ASSERT_TRUE(pty.wait_for_text("STATUS:")) << pty.dump();
-  }
   void leave(e2e::Pty& pty) {
     pty.press(e2e::Key::kEsc);
     EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
@@ -67,27 +69,31 @@ class MenuE2e : public ::testing::Test {
 
 TEST_F(MenuE2e, MenuIsDrawnFromTheScoreFile) {
   e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  ASSERT_TRUE(pty.wait_for_text("Test Mode completed")) << pty.dump();
-  EXPECT_EQ(pty.find_row("STATUS:  Test Mode completed"), 2) << pty.dump();
-  EXPECT_EQ(pty.find_row("STUDENT: Rosa Diaz"), 4) << pty.dump();
-  EXPECT_EQ(pty.find_row("ZEB READING MENU : TEST #1"), 0) << pty.dump();
-  const char* rows[] = {
-      "[X]A.  Introduction",     "** B.  Test Mode",
-      "[ ]C.  Explanation Mode", "** D.  Tutorial Mode",
-      "[ ]E.  Score & Analysis", "[ ]F.  Enter Name \\ Clear Score File"};
-  for (int option = 0; option < 6; ++option) {
-    EXPECT_EQ(pty.find_row(rows[option]), 6 + 2 * option) << pty.dump();
-  }
-  EXPECT_EQ(pty.find_row("<ESC> EXIT :  <F1> HELP"), 23) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the menu of this score file",
+       .shows = {{"STATUS:  Test Mode completed", 2},
+                 {"STUDENT: Rosa Diaz", 4},
+                 {"ZEB READING MENU : TEST #1", 0},
+                 {"[X]A.  Introduction", 6},
+                 {"** B.  Test Mode", 8},
+                 {"[ ]C.  Explanation Mode", 10},
+                 {"** D.  Tutorial Mode", 12},
+                 {"[ ]E.  Score & Analysis", 14},
+                 {"[ ]F.  Enter Name \\ Clear Score File", 16},
+                 {"<ESC> EXIT :  <F1> HELP", 23}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
 TEST_F(MenuE2e, EscOnTheTitleScreenEndsWith168) {
   e2e::Pty pty({menu}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-      << pty.dump();
-  EXPECT_TRUE(pty.contains("ZEB READING")) << pty.dump();
+  const e2e::Scenario steps = {
+      {.what = "the title screen",
+       .shows = {{"<SPACE BAR> START"}, {"ZEB READING"}},
+       .wait_ms = e2e::kTitleWaitMs}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.press(e2e::Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 168) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
@@ -96,18 +102,21 @@ TEST_F(MenuE2e, EscOnTheTitleScreenEndsWith168) {
 TEST_F(MenuE2e, ClearScoreFileShowsTheNewNameAfterwards) {
   dir.write("sr_zeb.dat", score_file("Old Name", 1));
   e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  ASSERT_TRUE(pty.wait_for_text("Test Mode in progress")) << pty.dump();
-  pty.type("f");
-  ASSERT_TRUE(pty.wait_for_text("Clear score file")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name")) << pty.dump();
-  pty.type("Kim Park");
-  pty.press(e2e::Key::kEnter);
-  ASSERT_TRUE(pty.wait_for_text("STUDENT: Kim Park")) << pty.dump();
-  EXPECT_TRUE(pty.wait_for_text("STATUS:  No options in progress"))
-      << pty.dump();
-  EXPECT_EQ(pty.find_row("[ ]D.  Tutorial Mode"), 12) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the status", .shows = {{"Test Mode in progress"}}},
+      {.what = "the question", .keys = {"f"}, .shows = {{"Clear score file"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name"}}},
+      {.what = "the new name",
+       .keys = {"Kim Park", e2e::Key::kEnter},
+       .shows = {{"STUDENT: Kim Park"}}},
+      {.what = "the new status",
+       .shows = {{"STATUS:  No options in progress"},
+                 {"[ ]D.  Tutorial Mode", 12}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   EXPECT_EQ(dir.read("sr_zeb.dat").substr(0, 10), "Kim Park\r\n");
   leave(pty);
 }
@@ -124,43 +133,52 @@ TEST_F(MenuE2e, AShortFourthPassageCompletesTutorialMode) {
   dir.write("zebr04.dat", file);
   dir.write("sr_zeb.dat", testing_support::score_file_text(
                               {std::string(34, '1'), 2100, 5, 99, "Rosa"}));
-  e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  ASSERT_TRUE(pty.wait_for_text("Tutorial Mode in progress")) << pty.dump();
-  pty.type("d");
-  ASSERT_TRUE(pty.wait_for_text("[Tutorial Mode]")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:  35")) << pty.dump();
-  // Its best answer, as the shipped answer key gives it.
+  // Question 35's best answer, as the shipped answer key gives it.
   dir.copy_data("zr_zeb.dat");
   const std::string key = dir.read("zr_zeb.dat");
   const size_t codes = key.find('\n') + 1;
   ASSERT_LT(codes + 34, key.size());
-  pty.type(std::string(1, "abcd"[key[codes + 34] - '1']));
-  ASSERT_TRUE(pty.wait_for_text("BEST ANSWER")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Tutorial Mode completed"))
-      << pty.dump();
-  EXPECT_EQ(pty.find_row("[ ]C.  Explanation Mode"), 10) << pty.dump();
-  EXPECT_EQ(pty.find_row("[ ]E.  Score & Analysis"), 14) << pty.dump();
-  EXPECT_EQ(pty.find_row("** D.  Tutorial Mode"), 12) << pty.dump();
+  const std::string best(1, "abcd"[key[codes + 34] - '1']);
+  e2e::Pty pty({menu}, in_folder());
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the status", .shows = {{"Tutorial Mode in progress"}}},
+      {.what = "Tutorial Mode's help page",
+       .keys = {"d"},
+       .shows = {{"[Tutorial Mode]"}}},
+      {.what = "question 35", .keys = {" "}, .shows = {{"QUESTION:  35"}}},
+      {.what = "its best answer", .keys = {best}, .shows = {{"BEST ANSWER"}}},
+      {.what = "the end", .keys = {" "}, .shows = {{"-LAST QUESTION-"}}},
+      {.what = "the menu, Tutorial Mode completed",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"STATUS:  Tutorial Mode completed"},
+                 {"[ ]C.  Explanation Mode", 10},
+                 {"[ ]E.  Score & Analysis", 14},
+                 {"** D.  Tutorial Mode", 12}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
 TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
   e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  pty.type("A");
-  ASSERT_TRUE(pty.wait_for_text("ZEB READING - [Introduction]")) << pty.dump();
-  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
-  pty.press(e2e::Key::kPgDn);
-  ASSERT_TRUE(pty.wait_for_text("THE 35-MINUTE CLOCK")) << pty.dump();
-  pty.press(e2e::Key::kPgUp);
-  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the Introduction",
+       .keys = {"A"},
+       .shows = {{"ZEB READING - [Introduction]"}}},
+      {.what = "its first page", .shows = {{"WELCOME TO ZEB READING"}}},
+      {.what = "the next page",
+       .keys = {e2e::Key::kPgDn},
+       .shows = {{"THE 35-MINUTE CLOCK"}}},
+      {.what = "the first page again",
+       .keys = {e2e::Key::kPgUp},
+       .shows = {{"WELCOME TO ZEB READING"}}},
+      {.what = "the menu again",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"STATUS:  Test Mode completed"}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
@@ -168,27 +186,34 @@ TEST_F(MenuE2e, IntroductionPagesAndBackToTheMenu) {
 // the cursor moves: fewer bytes than the 31.7 a dialog menu was measured at.
 TEST_F(MenuE2e, MarkMoveSendsFewBytesAndTheSameColours) {
   e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  ASSERT_TRUE(pty.wait_for_text("[X]A.  Introduction")) << pty.dump();
+  const e2e::Scenario opened = {
+      kTitle,
+      kMenu,
+      {.what = "the mark on A", .shows = {{"[X]A.  Introduction"}}}};
+  ASSERT_TRUE(e2e::play(pty, opened));
   pty.settle(50);
-  const e2e::Key moves[] = {e2e::Key::kDown, e2e::Key::kDown, e2e::Key::kDown,
-                            e2e::Key::kUp,   e2e::Key::kUp,   e2e::Key::kUp};
-  const char* marked[] = {"[X]C.", "[X]E.", "[X]F.", "[X]E.", "[X]C.", "[X]A."};
-  size_t before = pty.output().size();
-  for (int i = 0; i < 6; ++i) {
-    pty.press(moves[i]);
-    ASSERT_TRUE(pty.wait_for_text(marked[i])) << i << pty.dump();
+  struct Move {
+    e2e::Key key;
+    const char* marked;
+  };
+  const Move kMoves[] = {{e2e::Key::kDown, "[X]C."}, {e2e::Key::kDown, "[X]E."},
+                         {e2e::Key::kDown, "[X]F."}, {e2e::Key::kUp, "[X]E."},
+                         {e2e::Key::kUp, "[X]C."},   {e2e::Key::kUp, "[X]A."}};
+  e2e::Scenario moves;
+  for (const Move& move : kMoves) {
+    moves.push_back(
+        {.what = move.marked, .keys = {move.key}, .shows = {{move.marked}}});
   }
+  size_t before = pty.output().size();
+  ASSERT_TRUE(e2e::play(pty, moves));
   double per_move = static_cast<double>(pty.output().size() - before) / 6;
   EXPECT_LT(per_move, 31.7) << pty.output().substr(before);
   // The mark in cyan (PC colour 3), the cleared brackets in light grey.
-  int row = pty.find_row("[X]A.");
-  int col = static_cast<int>(pty.row_cp437(row).find("[X]A.")) + 1;
-  EXPECT_EQ(pty.cell(row, col).fg, 6);
-  EXPECT_EQ(pty.cell(row, col).bg, 0);
-  int cleared = pty.find_row("[ ]C.");
-  EXPECT_EQ(pty.cell(cleared, col).fg, 7);
-  EXPECT_EQ(pty.cell(cleared, col).bg, 0);
+  const e2e::Scenario colours = {
+      {.what = "the mark's colours",
+       .shows = {{.text = "X", .row = 6, .col = 25, .fg = 6, .bg = 0},
+                 {.text = " ", .row = 10, .col = 25, .fg = 7, .bg = 0}}}};
+  EXPECT_TRUE(e2e::play(pty, colours));
   leave(pty);
 }
 
@@ -196,14 +221,19 @@ TEST_F(MenuE2e, MarkMoveSendsFewBytesAndTheSameColours) {
 // the second "a" typed at the menu is not replayed after the Introduction.
 TEST_F(MenuE2e, KeysTypedAheadAtTheMenuAreNotReplayedLater) {
   e2e::Pty pty({menu}, in_folder());
-  open_menu(pty);
-  pty.type("aa");
-  ASSERT_TRUE(pty.wait_for_text("WELCOME TO ZEB READING")) << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
-  pty.pump(500);  // time for a second Introduction that must not come
-  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
-  EXPECT_TRUE(pty.contains("STATUS:")) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the Introduction, once",
+       .keys = {"aa"},
+       .shows = {{"WELCOME TO ZEB READING"}}},
+      // Time for a second Introduction that must not come.
+      {.what = "the menu, and no Introduction after it",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"STATUS:  Test Mode completed"}},
+       .hides = {{"[Introduction]"}},
+       .watch_ms = 500}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
@@ -221,19 +251,23 @@ TEST_F(MenuE2e, KeysLeftByAProgramDoNotDriveTheMenu) {
   }
   options.env.clear();
   e2e::Pty pty({menu}, options);
-  open_menu(pty);
-  pty.type("f");
-  ASSERT_TRUE(pty.wait_for_text("Clear score file")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name")) << pty.dump();
-  pty.type("Lee\r");
-  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G")) << pty.dump();
-  pty.type(" a");
-  ASSERT_TRUE(pty.wait_for_text("STUDENT: Lee")) << pty.dump();
-  pty.pump(500);
-  EXPECT_FALSE(pty.contains("[Introduction]")) << pty.dump();
-  // The space did not move the mark either.
-  EXPECT_EQ(pty.find_row("[X]A.  Introduction"), 6) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      {.what = "the question", .keys = {"f"}, .shows = {{"Clear score file"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name"}}},
+      {.what = "the slowed save",
+       .keys = {"Lee\r"},
+       .shows = {{"U P D A T I N G"}}},
+      // The space did not move the mark either.
+      {.what = "the menu with the new name, and nothing started",
+       .keys = {" a"},
+       .shows = {{"STUDENT: Lee"}, {"[X]A.  Introduction", 6}},
+       .hides = {{"[Introduction]"}},
+       .watch_ms = 500}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
@@ -243,7 +277,7 @@ TEST_F(MenuE2e, MissingProgramListsTheErrorAndEndsWith99) {
   fs::copy_file(menu, bin.path() + "/menu");
   fs::permissions(bin.path() + "/menu", fs::perms::owner_all);
   e2e::Pty pty({bin.path() + "/menu"}, in_folder());
-  open_menu(pty);
+  ASSERT_TRUE(e2e::play(pty, {kTitle, kMenu}));
   pty.type("c");
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
   // The terminal turns each line break into CR LF.
@@ -263,7 +297,7 @@ TEST_F(MenuE2e, ProgramsInTheStudentFolderAreNotStarted) {
   dir.write("intro", "#!/bin/sh\ntouch ran_from_student_folder\n");
   fs::permissions(dir.path() + "/intro", fs::perms::owner_all);
   e2e::Pty pty({bin.path() + "/menu"}, in_folder());
-  open_menu(pty);
+  ASSERT_TRUE(e2e::play(pty, {kTitle, kMenu}));
   pty.type("a");
   EXPECT_EQ(pty.wait_exit(), 99) << pty.dump();
   EXPECT_FALSE(dir.exists("ran_from_student_folder"));
@@ -277,17 +311,21 @@ TEST_F(MenuE2e, FatalChildLeavesItsListingUntilAKey) {
   e2e::PtyOptions options = in_folder();
   options.alternate_screen = true;
   e2e::Pty pty({menu}, options);
-  open_menu(pty);
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text("ERROR : can't open file HELP_FILE"))
-      << pty.dump();
-  // Time for a menu that did not wait to draw itself.
-  pty.pump(700);
-  EXPECT_TRUE(pty.contains("ERROR : can't open file HELP_FILE")) << pty.dump();
-  EXPECT_FALSE(pty.contains("STATUS:")) << pty.dump();
-  pty.type("b");  // only acknowledges: Test Mode is not open at status 4
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.dump();
-  EXPECT_FALSE(pty.contains("ERROR :")) << pty.dump();
+  const e2e::Scenario steps = {
+      kTitle,
+      kMenu,
+      // Time for a menu that did not wait to draw itself.
+      {.what = "the child's listing, staying",
+       .keys = {"a"},
+       .shows = {{"ERROR : can't open file HELP_FILE"}},
+       .hides = {{"STATUS:"}},
+       .watch_ms = 700},
+      // The key only acknowledges: Test Mode is not open at status 4.
+      {.what = "the menu again",
+       .keys = {"b"},
+       .shows = {{"STATUS:  Test Mode completed"}},
+       .hides = {{"ERROR :"}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
