@@ -17,6 +17,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,6 +75,24 @@ std::string report_of(const std::string& folder) {
   return out;
 }
 
+// The menu a test's key starts: its title screen, then the menu itself,
+// titled with the test's number.
+e2e::Step menu_title(const e2e::Input& key) {
+  return {.what = "the menu's title screen",
+          .keys = {key},
+          .shows = {{"<SPACE BAR> START"}},
+          .wait_ms = e2e::kTitleWaitMs};
+}
+e2e::Step menu_of_test(int number) {
+  return {.what = "the menu",
+          .keys = {" "},
+          .shows = {{"STATUS:"},
+                    {.text = " ZEB READING MENU : TEST #" +
+                             std::to_string(number) + " ",
+                     .row = 0,
+                     .col = 25}}};
+}
+
 class PickE2e : public ::testing::Test {
  protected:
   // A complete test folder as the preparation step makes it: the shipped
@@ -101,12 +120,6 @@ class PickE2e : public ::testing::Test {
     options.env = e2e::menu_clock_env();
     return options;
   }
-  static void open_menu(e2e::Pty& pty) {
-    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> START", e2e::kTitleWaitMs))
-        << pty.dump();
-    pty.type(" ");
-    ASSERT_TRUE(pty.wait_for_text("STATUS:")) << pty.dump();
-  }
   static void leave(e2e::Pty& pty) {
     pty.press(e2e::Key::kEsc);
     EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
@@ -125,38 +138,33 @@ TEST_F(PickE2e, TestTwoFromTheChooserKeepsItsOwnScoreFile) {
   make_test("test2", 2, 0);
   const std::string top_scores = dir.read("sr_zeb.dat");
   e2e::Pty pty({pick}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("CHOOSE A TEST")) << pty.dump();
-  EXPECT_EQ(pty.find_row("ZEB READING : CHOOSE A TEST"), 0) << pty.dump();
-  EXPECT_EQ(pty.find_row("[X]1.  TEST #1"), 4) << pty.dump();
-  EXPECT_EQ(pty.find_row("[ ]2.  TEST #2"), 6) << pty.dump();
-  EXPECT_NE(pty.row_text(4).find("Test Mode completed"), std::string::npos)
-      << pty.dump();
-  EXPECT_NE(pty.row_text(4).find("of 40 correct"), std::string::npos)
-      << pty.dump();
-  EXPECT_NE(pty.row_text(6).find("No options in progress"), std::string::npos)
-      << pty.dump();
-  EXPECT_EQ(pty.find_row("<ESC> EXIT :  <ENTER> START"), 23) << pty.dump();
-
-  pty.type("2");
-  open_menu(pty);
-  EXPECT_EQ(pty.row_cp437(0).substr(25, 28), " ZEB READING MENU : TEST #2 ")
-      << pty.dump();
-  pty.type("b");
-  ASSERT_TRUE(pty.wait_for_text("ZEB READING  -  TEST MODE")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("TIME LEFT:")) << pty.dump();
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode in progress"))
-      << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("CHOOSE A TEST")) << pty.dump();
-  ASSERT_TRUE(pty.wait_for_text("Test Mode in progress")) << pty.dump();
-  EXPECT_NE(pty.row_text(6).find("Test Mode in progress"), std::string::npos)
-      << pty.dump();
-  // The mark is back on test 2.
-  EXPECT_EQ(pty.find_row("[X]2.  TEST #2"), 6) << pty.dump();
+  const e2e::Scenario steps = {
+      {.what = "the chooser",
+       .shows = {{"CHOOSE A TEST"},
+                 {"ZEB READING : CHOOSE A TEST", 0},
+                 {"[X]1.  TEST #1", 4},
+                 {"[ ]2.  TEST #2", 6},
+                 {"Test Mode completed", 4},
+                 {"of 40 correct", 4},
+                 {"No options in progress", 6},
+                 {"<ESC> EXIT :  <ENTER> START", 23}}},
+      menu_title("2"),
+      menu_of_test(2),
+      {.what = "Test Mode's instructions",
+       .keys = {"b"},
+       .shows = {{"ZEB READING  -  TEST MODE"}}},
+      {.what = "question 1", .keys = {" "}, .shows = {{"TIME LEFT:"}}},
+      {.what = "question 2", .keys = {"a"}, .shows = {{"QUESTION:  2"}}},
+      {.what = "the menu again",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"STATUS:  Test Mode in progress"}}},
+      {.what = "the chooser again",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"CHOOSE A TEST"}}},
+      // The mark is back on test 2.
+      {.what = "test 2's new status",
+       .shows = {{"Test Mode in progress", 6}, {"[X]2.  TEST #2", 6}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 
   std::vector<std::string> lines =
@@ -185,15 +193,18 @@ TEST_F(PickE2e, OldFlatFolderIsTestOneAndNothingChanges) {
   make_test("", 1, 1);
   const auto before = contents(dir.path());
   e2e::Pty pty({pick}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("[X]1.  TEST #1")) << pty.dump();
-  EXPECT_EQ(pty.find_row("TEST #2"), -1) << pty.dump();
-  pty.press(e2e::Key::kEnter);
-  open_menu(pty);
-  EXPECT_EQ(pty.row_cp437(0).substr(25, 28), " ZEB READING MENU : TEST #1 ")
-      << pty.dump();
-  EXPECT_EQ(pty.find_row("STATUS:  Test Mode in progress"), 2) << pty.dump();
-  pty.press(e2e::Key::kEsc);
-  ASSERT_TRUE(pty.wait_for_text("CHOOSE A TEST")) << pty.dump();
+  const e2e::Scenario steps = {
+      {.what = "the chooser with test 1 alone",
+       .shows = {{"[X]1.  TEST #1"}},
+       .hides = {{"TEST #2"}}},
+      menu_title(e2e::Key::kEnter),
+      menu_of_test(1),
+      {.what = "test 1's status",
+       .shows = {{"STATUS:  Test Mode in progress", 2}}},
+      {.what = "the chooser again",
+       .keys = {e2e::Key::kEsc},
+       .shows = {{"CHOOSE A TEST"}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
   EXPECT_EQ(contents(dir.path()), before);
 }
@@ -204,11 +215,15 @@ TEST_F(PickE2e, BrokenTestIsShownAndNotStarted) {
   make_test("test2", 2, 0);
   fs::remove(dir.path() + "/test2/zebr02.dat");
   e2e::Pty pty({pick}, in_folder());
-  ASSERT_TRUE(pty.wait_for_text("Content missing: zebr02.dat")) << pty.dump();
-  EXPECT_EQ(pty.find_row(" ** 2.  TEST #2"), 6) << pty.dump();
-  pty.type("2");
-  pty.pump(500);
-  EXPECT_FALSE(pty.contains("<SPACE BAR> START")) << pty.dump();
+  const e2e::Scenario steps = {
+      {.what = "the broken test",
+       .shows = {{"Content missing: zebr02.dat"}, {" ** 2.  TEST #2", 6}}},
+      {.what = "its digit, starting nothing",
+       .keys = {"2"},
+       .shows = {{"CHOOSE A TEST"}},
+       .hides = {{"<SPACE BAR> START"}},
+       .watch_ms = 500}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   leave(pty);
 }
 
@@ -218,11 +233,12 @@ TEST_F(PickE2e, StopSignalsRestoreTheTerminal) {
   make_test("", 1, 0);
   for (bool in_menu : {false, true}) {
     e2e::Pty pty({pick}, in_folder());
-    ASSERT_TRUE(pty.wait_for_text("CHOOSE A TEST")) << pty.dump();
+    e2e::Scenario steps = {
+        {.what = "the chooser", .shows = {{"CHOOSE A TEST"}}}};
     if (in_menu) {
-      pty.type("1");
-      open_menu(pty);
+      steps.insert(steps.end(), {menu_title("1"), menu_of_test(1)});
     }
+    ASSERT_TRUE(e2e::play(pty, steps));
     pty.kill(SIGTERM);
     EXPECT_EQ(pty.wait_exit(), 128 + SIGTERM) << in_menu << pty.dump();
     EXPECT_EQ(pty.settings_now(), pty.settings_before());
