@@ -10,6 +10,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,14 +26,6 @@ std::string time_lines(const std::vector<int>& first) {
             "\r\n";
   }
   return text;
-}
-
-// The row from screen column 1 (inside the page's frame), as long as the
-// expected text, in the screen's own code page.
-void expect_row(const Pty& pty, int row, const std::string& text) {
-  EXPECT_EQ(pty.row_cp437(row).substr(1, text.size()), text)
-      << "row " << row << "\n"
-      << pty.dump();
 }
 
 class PacingOnTerminal : public testing::Test {
@@ -72,22 +65,28 @@ TEST_F(PacingOnTerminal, ASittingOnAHeldClockThenThePacingPage) {
   set_clock("2001-09-09 01:46:40");
   {
     Pty pty({bin_dir() + "/zeb_r"}, held_clock());
-    ASSERT_TRUE(pty.wait_for_text(kInstructions)) << pty.dump();
-    pty.type(" ");
-    ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 35:00")) << pty.dump();
-    // 50 s on question 1, then it is answered.
-    set_clock("2001-09-09 01:47:30");
-    ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 34:10", 8000)) << pty.dump();
-    pty.type("a");
-    ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
-    // 80 s with the help page over question 2, then Esc. A lone Esc is
-    // told from the start of a key's sequence by the time that follows
-    // it, so the clock moves one second more to let it through.
-    pty.press(Key::kF1);
-    pty.settle(100);
-    set_clock("2001-09-09 01:48:50");
-    pty.type(" ");
-    ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 32:50", 8000)) << pty.dump();
+    const Scenario steps = {
+        {.what = "the instructions", .shows = {{kInstructions}}},
+        {.what = "question 1", .keys = {" "}, .shows = {{"TIME LEFT: 35:00"}}},
+        // 50 s on question 1, then it is answered.
+        {.what = "50 s later",
+         .before = [&] { set_clock("2001-09-09 01:47:30"); },
+         .shows = {{"TIME LEFT: 34:10"}},
+         .wait_ms = 8000},
+        {.what = "question 2", .keys = {"a"}, .shows = {{"QUESTION:  2"}}},
+        // 80 s with the help page over question 2.
+        {.what = "the help page",
+         .keys = {Key::kF1},
+         .shows = {{"TEST MODE KEYS"}}},
+        {.what = "80 s later, the help page closed",
+         .before = [&] { set_clock("2001-09-09 01:48:50"); },
+         .keys = {" "},
+         .shows = {{"TIME LEFT: 32:50"}},
+         .wait_ms = 8000}};
+    ASSERT_TRUE(play(pty, steps));
+    // Then Esc. A lone Esc is told from the start of a key's sequence by
+    // the time that follows it, so the clock moves one second more to let
+    // it through.
     pty.press(Key::kEsc);
     pty.settle(100);
     set_clock("2001-09-09 01:48:51");
@@ -103,28 +102,47 @@ TEST_F(PacingOnTerminal, ASittingOnAHeldClockThenThePacingPage) {
   PtyOptions plain;
   plain.cwd = dir.path();
   Pty pty({bin_dir() + "/zeb_rs"}, plain);
-  ASSERT_TRUE(pty.wait_for_text("SCORE & ANALYSIS")) << pty.dump();
-  pty.type(" ");
-  ASSERT_TRUE(pty.wait_for_text("<F3> SKILLS :  <F4> PACING")) << pty.dump();
-  pty.press(Key::kF4);
-  ASSERT_TRUE(pty.wait_for_text(" PACING ")) << pty.dump();
-  // 131 s on passage 1 against 8:45; 0 on the others.
-  expect_row(pty, 2,
-             "  1 Prose Fiction                 2:11       8:45        -6:34");
-  expect_row(pty, 6,
-             "    All four                      2:11      35:00       -32:49");
-  expect_row(pty, 9, "  Question  2   passage 1      1:21");
-  expect_row(pty, 10, "  Question  1   passage 1      0:50");
-  expect_row(pty, 15, "  WHERE THE TEST WAS LEFT (NOT FINISHED)");
-  expect_row(pty, 16, "  Questions reached               2   the furthest: 2");
-  expect_row(pty, 19, "    viewed but not answered       1");
-  // The other page's key goes to the skill page; Esc closes it, Esc ends.
-  pty.press(Key::kF3);
-  ASSERT_TRUE(pty.wait_for_text(" SCORE BY SKILL ")) << pty.dump();
-  ASSERT_TRUE(pty.contains("PRACTISE NEXT")) << pty.dump();
-  pty.press(Key::kEsc);
-  ASSERT_TRUE(pty.wait_until([&] { return !pty.contains("PRACTISE NEXT"); }))
-      << pty.dump();
+  // The rows from screen column 1, inside the page's frame.
+  const Scenario steps = {
+      {.what = "the introduction", .shows = {{"SCORE & ANALYSIS"}}},
+      {.what = "the score page",
+       .keys = {" "},
+       .shows = {{"<F3> SKILLS :  <F4> PACING"}}},
+      // 131 s on passage 1 against 8:45; 0 on the others.
+      {.what = "the pacing page",
+       .keys = {Key::kF4},
+       .shows =
+           {{" PACING "},
+            {.text = "  1 Prose Fiction                 2:11       8:45        "
+                     "-6:34",
+             .row = 2,
+             .col = 1},
+            {.text = "    All four                      2:11      35:00       "
+                     "-32:49",
+             .row = 6,
+             .col = 1},
+            {.text = "  Question  2   passage 1      1:21", .row = 9, .col = 1},
+            {.text = "  Question  1   passage 1      0:50",
+             .row = 10,
+             .col = 1},
+            {.text = "  WHERE THE TEST WAS LEFT (NOT FINISHED)",
+             .row = 15,
+             .col = 1},
+            {.text = "  Questions reached               2   the furthest: 2",
+             .row = 16,
+             .col = 1},
+            {.text = "    viewed but not answered       1",
+             .row = 19,
+             .col = 1}}},
+      // The other page's key goes to the skill page; Esc closes it, Esc
+      // ends.
+      {.what = "the skill page",
+       .keys = {Key::kF3},
+       .shows = {{" SCORE BY SKILL "}, {"PRACTISE NEXT"}}},
+      {.what = "the skill page closed",
+       .keys = {Key::kEsc},
+       .hides = {{"PRACTISE NEXT"}}}};
+  ASSERT_TRUE(play(pty, steps));
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
