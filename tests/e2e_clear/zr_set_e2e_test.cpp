@@ -8,6 +8,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/e2e/slow_calls.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,24 +35,29 @@ class ZrSetOnTerminal : public ::testing::Test {
 
 TEST_F(ZrSetOnTerminal, FromStartToTheWrittenFile) {
   Pty pty({program()}, in_dir());
-  ASSERT_TRUE(pty.wait_for_text("Clear score file : No[X]  or  Yes[ ]"))
-      << pty.dump();
-  EXPECT_EQ(pty.row_cp437(0).substr(22, 34),
-            " ZEB READING - [Clear Score File] ");
-  int row = pty.find_row("This function allows the user");
-  ASSERT_EQ(row, 6) << pty.dump();
-  EXPECT_EQ(pty.cell(6, 9).fg, 6) << "cyan text (PC colour 3)";
-  EXPECT_EQ(pty.cell(0, 0).ch, U'\u250C') << "single frame corner";
-  EXPECT_EQ(pty.cell(22, 24).ch, U'X');
-  EXPECT_EQ(pty.cell(22, 24).fg, 6);
-
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
-  pty.type("Kim@Home");
-  ASSERT_TRUE(pty.wait_for_text("Kim@Home")) << pty.dump();
-  EXPECT_EQ(pty.row_cp437(22).substr(38, 8), "Kim@Home");
-  EXPECT_EQ(pty.cell(22, 38).fg, 7) << "the name is not coloured by its @";
-  EXPECT_EQ(pty.cell(22, 42).fg, 7);
+  const e2e::Scenario steps = {
+      // Cyan text (PC colour 3) in a single frame.
+      {.what = "the question",
+       .shows = {{"Clear score file : No[X]  or  Yes[ ]"},
+                 {.text = " ZEB READING - [Clear Score File] ",
+                  .row = 0,
+                  .col = 22},
+                 {"This function allows the user", 6},
+                 {.text = "This function allows the user",
+                  .row = 6,
+                  .col = 9,
+                  .fg = 6},
+                 {.text = "\u250C", .row = 0, .col = 0},
+                 {.text = "X", .row = 22, .col = 24, .fg = 6}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name:"}}},
+      // The name is not coloured by its @.
+      {.what = "the name",
+       .keys = {"Kim@Home"},
+       .shows = {{"Kim@Home"},
+                 {.text = "Kim@Home", .row = 22, .col = 38, .fg = 7}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.press(Key::kEnter);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(dir.read("sr_zeb.dat"),
@@ -61,11 +67,13 @@ TEST_F(ZrSetOnTerminal, FromStartToTheWrittenFile) {
 
 TEST_F(ZrSetOnTerminal, TwentyTwoCharactersEndTheEntryWithoutEnter) {
   Pty pty({program()}, in_dir());
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.press(Key::kLeft);
-  ASSERT_TRUE(pty.wait_for_text("Yes[X]")) << pty.dump();
-  pty.press(Key::kEnter);
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  const e2e::Scenario steps = {
+      {.what = "the question", .shows = {{"No[X]"}}},
+      {.what = "the mark on Yes", .keys = {Key::kLeft}, .shows = {{"Yes[X]"}}},
+      {.what = "the name entry",
+       .keys = {Key::kEnter},
+       .shows = {{"Enter Student Name:"}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.type("ABCDEFGHIJ");
   pty.press(Key::kBackspace);
   pty.type("JKLMNOPQRSTUVW");
@@ -78,12 +86,15 @@ TEST_F(ZrSetOnTerminal, TwentyTwoCharactersEndTheEntryWithoutEnter) {
 // Control keys are deleting keys in the name, as every other key there.
 TEST_F(ZrSetOnTerminal, ControlKeysDeleteInTheName) {
   Pty pty({program()}, in_dir());
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
-  pty.type("Kimx\tz\001o");
-  ASSERT_TRUE(pty.wait_for_text("Kimo")) << pty.dump();
-  EXPECT_EQ(pty.row_cp437(22).substr(38, 6), "Kimo  ");
+  const e2e::Scenario steps = {
+      {.what = "the question", .shows = {{"No[X]"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name:"}}},
+      {.what = "the name, each control key deleting",
+       .keys = {"Kimx\tz\001o"},
+       .shows = {{"Kimo"}, {.text = "Kimo  ", .row = 22, .col = 38}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.press(Key::kEnter);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(dir.read("sr_zeb.dat"),
@@ -100,12 +111,18 @@ TEST_F(ZrSetOnTerminal, ProgressWordsShowWhileTheWorkRuns) {
   e2e::PtyOptions options = in_dir();
   options.prefix = e2e::slowed_calls(e2e::kRenameCalls, 1500000);
   Pty pty({program()}, options);
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
+  const e2e::Scenario to_the_name = {
+      {.what = "the question", .shows = {{"No[X]"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name:"}}}};
+  ASSERT_TRUE(e2e::play(pty, to_the_name));
   EXPECT_NE(pty.output().find("C L E A R I N G"), std::string::npos);
-  pty.type("Lee\r");
-  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G", 1000)) << pty.dump();
+  const e2e::Scenario saving = {{.what = "the save",
+                                 .keys = {"Lee\r"},
+                                 .shows = {{"U P D A T I N G"}},
+                                 .wait_ms = 1000}};
+  ASSERT_TRUE(e2e::play(pty, saving));
   EXPECT_TRUE(pty.running());
   EXPECT_EQ(dir.read("sr_zeb.dat"), kOld) << "the file is not replaced yet";
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
@@ -124,19 +141,23 @@ TEST_F(ZrSetOnTerminal, KeysTypedWhileItWritesDoNotReachTheShell) {
   Pty pty(
       {"/bin/sh", "-c", program() + "; read line; echo \"SHELL GOT [$line]\""},
       options);
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
-  pty.type("Dodd\r");
-  ASSERT_TRUE(pty.wait_for_text("U P D A T I N G")) << pty.dump();
+  const e2e::Scenario saving = {
+      {.what = "the question", .shows = {{"No[X]"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name:"}}},
+      {.what = "the save", .keys = {"Dodd\r"}, .shows = {{"U P D A T I N G"}}}};
+  ASSERT_TRUE(e2e::play(pty, saving));
   pty.type("odd\r");
   ASSERT_TRUE(pty.wait_until([&] {
     return dir.read("sr_zeb.dat").rfind("Dodd\r\n", 0) == 0;
   })) << pty.dump();
   pty.pump(300);
-  pty.type("fresh\r");
-  ASSERT_TRUE(pty.wait_for_text("SHELL GOT [")) << pty.dump();
-  EXPECT_TRUE(pty.contains("SHELL GOT [fresh]")) << pty.dump();
+  const e2e::Scenario shell = {
+      {.what = "the shell's line",
+       .keys = {"fresh\r"},
+       .shows = {{"SHELL GOT ["}, {"SHELL GOT [fresh]"}}}};
+  EXPECT_TRUE(e2e::play(pty, shell));
   EXPECT_EQ(pty.wait_exit(), 0);
 }
 
@@ -246,22 +267,29 @@ TEST_F(ZrSetOnTerminal, SmallTerminalEndsWithTheVideoListing) {
 // clear the file are dropped; Esc still leaves the name entry.
 TEST_F(ZrSetOnTerminal, KeysWhileTheWindowIsTooSmallClearNothing) {
   Pty pty({program()}, in_dir());
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.resize(20, 70);
-  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
-  pty.type("yKim");
-  pty.press(Key::kEnter);
-  pty.settle(80);
-  pty.resize(25, 80);
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  EXPECT_FALSE(pty.contains("Enter Student Name:")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
-  pty.resize(20, 70);
-  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
-  pty.type("Kim");
-  pty.press(Key::kEnter);
-  pty.settle(80);
+  const e2e::Step notice = {.what = "the notice",
+                            .resize = {20, 70},
+                            .shows = {{"enlarge the window"}}};
+  const e2e::Scenario steps = {{.what = "the question", .shows = {{"No[X]"}}},
+                               notice,
+                               {.what = "keys that would clear, dropped",
+                                .keys = {"yKim", Key::kEnter},
+                                .shows = {{"enlarge the window"}},
+                                .hides = {{"Enter Student Name:"}},
+                                .watch_ms = 80},
+                               {.what = "the question again",
+                                .resize = {25, 80},
+                                .shows = {{"No[X]"}},
+                                .hides = {{"Enter Student Name:"}}},
+                               {.what = "the name entry",
+                                .keys = {"y"},
+                                .shows = {{"Enter Student Name:"}}},
+                               notice,
+                               {.what = "a name, dropped",
+                                .keys = {"Kim", Key::kEnter},
+                                .shows = {{"enlarge the window"}},
+                                .watch_ms = 80}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(dir.read("sr_zeb.dat"), kOld);
@@ -270,11 +298,13 @@ TEST_F(ZrSetOnTerminal, KeysWhileTheWindowIsTooSmallClearNothing) {
 
 TEST_F(ZrSetOnTerminal, HangUpRestoresTheTerminalAndWritesNothing) {
   Pty pty({program()}, in_dir());
-  ASSERT_TRUE(pty.wait_for_text("No[X]")) << pty.dump();
-  pty.type("y");
-  ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.dump();
-  pty.type("Half");
-  pty.settle(50);
+  const e2e::Scenario steps = {
+      {.what = "the question", .shows = {{"No[X]"}}},
+      {.what = "the name entry",
+       .keys = {"y"},
+       .shows = {{"Enter Student Name:"}}},
+      {.what = "half a name", .keys = {"Half"}, .shows = {{"Half"}}}};
+  ASSERT_TRUE(e2e::play(pty, steps));
   pty.kill(SIGHUP);
   EXPECT_EQ(pty.wait_exit(), 128 + SIGHUP);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
