@@ -70,7 +70,7 @@ struct Size {
 constexpr int kStepWaitMs = 5000;
 
 struct Step {
-  const char* what;  // named when the step fails
+  std::string what;  // named when the step fails
   // Done first: what a test does besides keys (moving a faked clock).
   std::function<void()> before = {};
   Size resize = {};

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -62,11 +63,15 @@ class TestModeOnTerminal : public testing::Test {
   std::vector<std::string> scores() const {
     return score_lines(dir.read("sr_zeb.dat"));
   }
-  // Past the instructions page, at the first question with its clock.
-  static void begin(Pty& pty) {
-    ASSERT_TRUE(pty.wait_for_text(kInstructions)) << pty.dump();
-    pty.type(" ");
-    ASSERT_TRUE(pty.wait_for_text("TIME LEFT:")) << pty.dump();
+  // Past the instructions page to the first question with its clock, then
+  // the steps given.
+  static Scenario from_the_start(const Scenario& then) {
+    Scenario steps = {{.what = "the instructions", .shows = {{kInstructions}}},
+                      {.what = "question 1 and its clock",
+                       .keys = {" "},
+                       .shows = {{"TIME LEFT:"}}}};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
   }
 
   testing_support::TempDir dir;
@@ -75,9 +80,12 @@ class TestModeOnTerminal : public testing::Test {
 TEST_F(TestModeOnTerminal, ClockRunsOutAndTheTestEnds) {
   dir.write("sr_zeb.dat", score_file("12", 3));
   Pty pty({program()});
-  begin(pty);
-  ASSERT_TRUE(pty.wait_for_text("-TIME EXPIRED-", 8000)) << pty.dump();
-  ASSERT_TRUE(pty.contains("<SPACE BAR> CONTINUE")) << pty.dump();
+  const Scenario steps = from_the_start({
+      {.what = "the clock run out",
+       .shows = {{"-TIME EXPIRED-"}, {"<SPACE BAR> CONTINUE"}},
+       .wait_ms = 8000},
+  });
+  ASSERT_TRUE(play(pty, steps));
   // Written before the message already.
   EXPECT_EQ(scores()[3], "4");
   pty.type(" ");
@@ -97,7 +105,7 @@ TEST_F(TestModeOnTerminal, EscAfterTenFakedMinutesStoresAbout1500) {
   }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(100));
-  begin(pty);
+  ASSERT_TRUE(play(pty, from_the_start({})));
   // A faked second lasts 10 ms: the screen may skip from one reading to a
   // later one, so the test reads the output itself and watches for 25:00 or
   // less, pressing Esc as soon as it shows.
@@ -126,11 +134,10 @@ TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
   for (bool hang_up : {false, true}) {
     dir.write("sr_zeb.dat", score_file("", 2100));
     Pty pty({program()});
-    begin(pty);
-    pty.type("a");
-    ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
-    pty.type("g");
-    ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.dump();
+    const Scenario steps = from_the_start(
+        {{.what = "question 2", .keys = {"a"}, .shows = {{"QUESTION:  2"}}},
+         {.what = "question 3", .keys = {"g"}, .shows = {{"QUESTION:  3"}}}});
+    ASSERT_TRUE(play(pty, steps));
     if (hang_up) {
       pty.kill(SIGHUP);
     } else {
@@ -162,9 +169,9 @@ TEST_P(TestModeSignalled, SavesAndGivesTheTerminalBack) {
   PtyOptions options;
   options.alternate_screen = true;
   Pty pty({program()}, options);
-  begin(pty);
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  const Scenario steps = from_the_start(
+      {{.what = "question 2", .keys = {"a"}, .shows = {{"QUESTION:  2"}}}});
+  ASSERT_TRUE(play(pty, steps));
   pty.kill(GetParam());
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(scores()[3], "1");
@@ -196,15 +203,16 @@ INSTANTIATE_TEST_SUITE_P(Signals,
 TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()});
-  begin(pty);
+  // The mark onto the first choice, then Enter takes it.
+  Scenario answers;
   for (int q = 1; q <= 10; ++q) {
-    // The mark onto the first choice, then Enter takes it.
-    pty.type(" ");
-    pty.press(Key::kEnter);
     char next[16];
     std::snprintf(next, sizeof next, "QUESTION: %2d", q + 1);
-    ASSERT_TRUE(pty.wait_for_text(next)) << pty.dump();
+    answers.push_back({.what = "answer " + std::to_string(q),
+                       .keys = {" ", Key::kEnter},
+                       .shows = {{next}}});
   }
+  ASSERT_TRUE(play(pty, from_the_start(answers)));
   pty.kill(SIGKILL);
   EXPECT_EQ(pty.wait_exit(), 128 + SIGKILL);
   std::vector<std::string> lines = scores();
@@ -221,19 +229,26 @@ TEST_F(TestModeOnTerminal, AKillAfterTenAnswersKeepsThem) {
 TEST_F(TestModeOnTerminal, KeysWhileTheWindowIsTooSmallStoreNoAnswer) {
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()});
-  begin(pty);
-  pty.resize(20, 60);
-  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
-  for (int q = 1; q <= 3; ++q) {
-    pty.type(" ");
-    pty.press(Key::kEnter);
-    pty.settle(50);
-  }
-  pty.resize(25, 80);
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.dump();
-  pty.type(" ");
-  pty.press(Key::kEnter);
-  ASSERT_TRUE(pty.wait_for_text("QUESTION:  2")) << pty.dump();
+  const Step dropped = {.what = "an answer, dropped",
+                        .keys = {" ", Key::kEnter},
+                        .shows = {{"enlarge the window"}},
+                        .hides = {{"QUESTION:"}},
+                        .watch_ms = 50};
+  const Scenario steps = from_the_start({
+      {.what = "the notice",
+       .resize = {20, 60},
+       .shows = {{"enlarge the window"}}},
+      dropped,
+      dropped,
+      dropped,
+      {.what = "question 1 again",
+       .resize = {25, 80},
+       .shows = {{"QUESTION:  1"}}},
+      {.what = "question 2",
+       .keys = {" ", Key::kEnter},
+       .shows = {{"QUESTION:  2"}}},
+  });
+  ASSERT_TRUE(play(pty, steps));
   pty.press(Key::kEsc);
   EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
   EXPECT_EQ(scores()[5], "1" + std::string(39, '0'));
@@ -310,7 +325,7 @@ TEST_F(TestModeOnTerminal, AnIdleFakedMinute) {
   }
   dir.write("sr_zeb.dat", score_file("", 2100));
   Pty pty({program()}, faked(60));
-  begin(pty);
+  ASSERT_TRUE(play(pty, from_the_start({})));
   ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 34:58", 10000)) << pty.dump();
   long long before = cpu_microseconds(pty.pid());
   ASSERT_TRUE(pty.wait_for_text("TIME LEFT: 33:58", 20000)) << pty.dump();
