@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/probe.h"
+#include "tests/e2e/scenario.h"
 #include "tests/support/temp_dir.h"
 
 namespace e2e {
@@ -50,6 +51,12 @@ int count(const std::string& text, const std::string& part) {
   }
   return found;
 }
+
+const Step kReady = {.what = "the probe's screen", .shows = {{kProbeReady}}};
+// The probe's P starts its child, here a shell.
+const Step kChild = {.what = "the child's prompt",
+                     .keys = {"P"},
+                     .shows = {{"child$"}}};
 
 struct Refused {
   const char* name;
@@ -122,35 +129,50 @@ TEST(TerminalSize, ComesFromTheTerminalNotTheEnvironment) {
 // are read and dropped, all but Esc; the screen comes back whole.
 TEST(Resize, SmallWindowShowsANoticeAndDropsKeys) {
   Pty pty({probe_path()});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
-  pty.resize(20, 60);
-  ASSERT_TRUE(pty.wait_for_text("enlarge the window")) << pty.dump();
-  EXPECT_FALSE(pty.contains(kProbeReady));
-  pty.type("q");
-  pty.press(Key::kF1);
-  pty.settle(100);
-  pty.type("\033");
-  pty.settle(100);
-  pty.type("Q");  // would end the probe
-  pty.settle(100);
-  pty.resize(25, 80);
-  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 27))) << pty.dump();
-  pty.type("b");
-  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'b'))) << pty.dump();
+  // Each key read while only the notice shows.
+  const auto dropped = [](std::vector<Input> keys) {
+    return Step{.what = "keys dropped",
+                .keys = std::move(keys),
+                .shows = {{"enlarge the window"}},
+                .watch_ms = 100};
+  };
+  const Scenario steps = {
+      kReady,
+      {.what = "the notice",
+       .resize = {20, 60},
+       .shows = {{"enlarge the window"}},
+       .hides = {{kProbeReady}}},
+      dropped({"q", Key::kF1}),
+      dropped({"\033"}),
+      dropped({"Q"}),  // would end the probe
+      {.what = "the screen back, Esc read",
+       .resize = {25, 80},
+       .shows = {{key_echo(1, 27)}}},
+      {.what = "a key read again",
+       .keys = {"b"},
+       .shows = {{key_echo(2, 'b')},
+                 {kProbeReady},
+                 {.text = "╔", .row = glyph_row(0xC9), .col = glyph_col(0xC9)}},
+       .hides = {{"enlarge"}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
   EXPECT_TRUE(pty.running());
-  EXPECT_TRUE(pty.contains(kProbeReady));
-  EXPECT_FALSE(pty.contains("enlarge"));
-  EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');
 }
 
 TEST(Resize, LargerWindowIsDrawnAgain) {
   Pty pty({probe_path()});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
-  pty.resize(40, 120);
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 'a'))) << pty.dump();
-  EXPECT_EQ(pty.row_text(0).find("ZEB PROBE"), 0u) << pty.dump();
-  EXPECT_EQ(pty.cell(glyph_row(0xDB), glyph_col(0xDB)).ch, U'█');
+  const Scenario steps = {
+      kReady,
+      {.what = "the screen on a larger window",
+       .resize = {40, 120},
+       .keys = {"a"},
+       .shows = {{key_echo(1, 'a')},
+                 {.text = "ZEB PROBE", .row = 0, .col = 0},
+                 {.text = "█",
+                  .row = glyph_row(0xDB),
+                  .col = glyph_col(0xDB)}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
 }
 
 TEST(Updates, SendOnlyTheCellsThatChanged) {
@@ -378,12 +400,15 @@ unsigned input_flags(const std::string& settings) {
 // setting (on) is back at the end.
 TEST(FlowControl, CtrlSDoesNotFreezeTheScreen) {
   Pty pty({probe_path()});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
+  ASSERT_TRUE(play(pty, {kReady}));
   ASSERT_NE(input_flags(pty.settings_before()) & IXON, 0u);
-  pty.type("\023");
-  ASSERT_TRUE(pty.wait_for_text(key_echo(1, 19))) << pty.dump();
-  pty.type("a");
-  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'a'))) << pty.dump();
+  const Scenario steps = {
+      {.what = "Ctrl-S as a key",
+       .keys = {"\023"},
+       .shows = {{key_echo(1, 19)}}},
+      {.what = "the next key", .keys = {"a"}, .shows = {{key_echo(2, 'a')}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
   pty.type("Q");
   EXPECT_EQ(pty.wait_exit(), 157);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
@@ -393,15 +418,21 @@ TEST(FlowControl, CtrlSDoesNotFreezeTheScreen) {
 // own; the parent's comes back after it.
 TEST(FlowControl, IsTheTerminalsOwnInAChildProgram) {
   Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
-  pty.type("P");
-  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
-  pty.type("echo flow-$(stty -a | tr ' ' '\\n' | grep -x -e ixon -e -ixon)\r");
-  ASSERT_TRUE(pty.wait_for_text("flow-ixon")) << pty.dump();
-  pty.type("exit 0\r");
-  ASSERT_TRUE(pty.wait_for_text("RUN started=1")) << pty.dump();
-  pty.type("\023a");
-  EXPECT_TRUE(pty.wait_for_text(key_echo(3, 'a'))) << pty.dump();
+  const Scenario steps = {
+      kReady,
+      kChild,
+      {.what = "the child's flow control",
+       .keys = {"echo flow-$(stty -a | tr ' ' '\\n' | grep -x -e ixon -e "
+                "-ixon)\r"},
+       .shows = {{"flow-ixon"}}},
+      {.what = "the parent again",
+       .keys = {"exit 0\r"},
+       .shows = {{"RUN started=1"}}},
+      {.what = "Ctrl-S as a key again",
+       .keys = {"\023a"},
+       .shows = {{key_echo(3, 'a')}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
   pty.type("Q");
   EXPECT_EQ(pty.wait_exit(), 157);
   EXPECT_EQ(pty.settings_now(), pty.settings_before());
@@ -435,23 +466,25 @@ TEST(Suspend, GivesTheTerminalBackAndTakesItAgain) {
 
 TEST(ChildProgram, GetsTheTerminalAndGivesItBack) {
   Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
-  pty.type("P");
-  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
+  ASSERT_TRUE(play(pty, {kReady, kChild}));
   pty.type("\003");  // ^C belongs to the child; the probe stays
   ASSERT_TRUE(pty.wait_until([&] {
     int row = pty.find_row("^C");
     return row >= 0 && pty.row_text(row + 1).find("child$") == 0;
   })) << pty.dump();
-  pty.type("echo out-$((6*7)) name-$0\r");
-  ASSERT_TRUE(pty.wait_for_text("out-42 name-exec")) << pty.dump();
-  pty.type("exit 7\r");
-  ASSERT_TRUE(pty.wait_for_text("RUN started=1 error=0 status=7 signal=0;"))
-      << pty.dump();
-  // The whole screen is back, and keys decode as before.
-  EXPECT_TRUE(pty.contains(kProbeReady));
-  EXPECT_FALSE(pty.contains("out-42"));
-  EXPECT_EQ(pty.cell(glyph_row(0xC9), glyph_col(0xC9)).ch, U'╔');
+  // The whole screen is back after it, and keys decode as before.
+  const Scenario steps = {
+      {.what = "the child's output",
+       .keys = {"echo out-$((6*7)) name-$0\r"},
+       .shows = {{"out-42 name-exec"}}},
+      {.what = "the parent's screen back",
+       .keys = {"exit 7\r"},
+       .shows = {{"RUN started=1 error=0 status=7 signal=0;"},
+                 {kProbeReady},
+                 {.text = "╔", .row = glyph_row(0xC9), .col = glyph_col(0xC9)}},
+       .hides = {{"out-42"}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
   // Keypad transmit mode is set again for the terminfo key sequences.
   EXPECT_GE(count(pty.output(), "\033[?1h\033="), 2);
   pty.press(Key::kF1);
@@ -466,19 +499,24 @@ TEST(ChildProgram, GetsTheTerminalAndGivesItBack) {
 // left stays until the parent draws again.
 TEST(ChildProgram, ItsLastScreenStaysUntilTheParentDraws) {
   Pty pty({probe_path(), "/bin/sh"}, {.env = {"PS1=child$ "}});
-  ASSERT_TRUE(pty.wait_for_text(kProbeReady)) << pty.dump();
-  pty.type("R");
-  ASSERT_TRUE(pty.wait_for_text("child$")) << pty.dump();
-  pty.type("clear; echo left-behind; exit 99\r");
-  ASSERT_TRUE(pty.wait_for_text("left-behind")) << pty.dump();
-  pty.pump(300);  // time for a repaint that should not come
-  EXPECT_TRUE(pty.contains("left-behind")) << pty.dump();
-  EXPECT_FALSE(pty.contains(kProbeReady)) << pty.dump();
-  pty.type("a");  // the probe shows the key: its whole screen comes back
-  ASSERT_TRUE(pty.wait_for_text(key_echo(2, 'a'))) << pty.dump();
-  EXPECT_TRUE(pty.contains(kProbeReady)) << pty.dump();
-  EXPECT_FALSE(pty.contains("left-behind")) << pty.dump();
-  EXPECT_EQ(pty.cell(glyph_row(0xDB), glyph_col(0xDB)).ch, U'█');
+  const Scenario steps = {
+      kReady,
+      {.what = "the child", .keys = {"R"}, .shows = {{"child$"}}},
+      // Time for a repaint that should not come.
+      {.what = "the child's last screen, staying",
+       .keys = {"clear; echo left-behind; exit 99\r"},
+       .shows = {{"left-behind"}},
+       .hides = {{kProbeReady}},
+       .watch_ms = 300},
+      // The probe shows the key: its whole screen comes back.
+      {.what = "the parent's screen",
+       .keys = {"a"},
+       .shows = {{key_echo(2, 'a')},
+                 {kProbeReady},
+                 {.text = "█", .row = glyph_row(0xDB), .col = glyph_col(0xDB)}},
+       .hides = {{"left-behind"}}},
+  };
+  ASSERT_TRUE(play(pty, steps));
 }
 
 // The stop reaches the child too; the parent ends by it once the child has
