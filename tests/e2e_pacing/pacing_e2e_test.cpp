@@ -28,6 +28,11 @@ std::string time_lines(const std::vector<int>& first) {
   return text;
 }
 
+// A row's text from screen column 1, inside the page's frame.
+Fragment framed(int row, const std::string& text) {
+  return {.text = text, .row = row, .col = 1};
+}
+
 class PacingOnTerminal : public testing::Test {
  protected:
   void SetUp() override {
@@ -102,7 +107,6 @@ TEST_F(PacingOnTerminal, ASittingOnAHeldClockThenThePacingPage) {
   PtyOptions plain;
   plain.cwd = dir.path();
   Pty pty({bin_dir() + "/zeb_rs"}, plain);
-  // The rows from screen column 1, inside the page's frame.
   const Scenario steps = {
       {.what = "the introduction", .shows = {{"SCORE & ANALYSIS"}}},
       {.what = "the score page",
@@ -113,27 +117,17 @@ TEST_F(PacingOnTerminal, ASittingOnAHeldClockThenThePacingPage) {
        .keys = {Key::kF4},
        .shows =
            {{" PACING "},
-            {.text = "  1 Prose Fiction                 2:11       8:45        "
-                     "-6:34",
-             .row = 2,
-             .col = 1},
-            {.text = "    All four                      2:11      35:00       "
-                     "-32:49",
-             .row = 6,
-             .col = 1},
-            {.text = "  Question  2   passage 1      1:21", .row = 9, .col = 1},
-            {.text = "  Question  1   passage 1      0:50",
-             .row = 10,
-             .col = 1},
-            {.text = "  WHERE THE TEST WAS LEFT (NOT FINISHED)",
-             .row = 15,
-             .col = 1},
-            {.text = "  Questions reached               2   the furthest: 2",
-             .row = 16,
-             .col = 1},
-            {.text = "    viewed but not answered       1",
-             .row = 19,
-             .col = 1}}},
+            framed(2,
+                   "  1 Prose Fiction                 2:11       8:45        "
+                   "-6:34"),
+            framed(6,
+                   "    All four                      2:11      35:00       "
+                   "-32:49"),
+            framed(9, "  Question  2   passage 1      1:21"),
+            framed(10, "  Question  1   passage 1      0:50"),
+            framed(15, "  WHERE THE TEST WAS LEFT (NOT FINISHED)"),
+            framed(16, "  Questions reached               2   the furthest: 2"),
+            framed(19, "    viewed but not answered       1")}},
       // The other page's key goes to the skill page; Esc closes it, Esc
       // ends.
       {.what = "the skill page",
