@@ -85,17 +85,27 @@ std::string place_of(const Pty& pty, const Fragment& f, int& row, int& col) {
   return "";
 }
 
+std::string attribute_named(const char* name, bool on) {
+  return std::string(on ? "" : "not ") + name;
+}
+
 std::string colour_of(const Pty& pty, const Fragment& f, int row, int col) {
   const size_t length = decode(f.text).size();
   for (size_t k = 0; k < length; ++k) {
     const int at = col + static_cast<int>(k);
     const Cell cell = pty.cell(row, at);
+    std::ostringstream out;
+    out << in_quotes(f.text) << " at row " << row << " column " << at;
     if ((f.fg >= 0 && cell.fg != f.fg) || (f.bg >= 0 && cell.bg != f.bg)) {
-      std::ostringstream out;
-      out << in_quotes(f.text) << " at row " << row << " column " << at
-          << " has colours " << cell.fg << " on " << cell.bg << ", not " << f.fg
+      out << " has colours " << cell.fg << " on " << cell.bg << ", not " << f.fg
           << " on " << f.bg << " (-1: any)";
       return out.str();
+    }
+    if (f.bold && cell.bold != *f.bold) {
+      return out.str() + " is " + attribute_named("bold", cell.bold);
+    }
+    if (f.reverse && cell.reverse != *f.reverse) {
+      return out.str() + " is " + attribute_named("reverse", cell.reverse);
     }
   }
   return "";

@@ -3,14 +3,14 @@
 // through:
 //
 //   e2e::Pty pty({e2e::bin_dir() + "/zr_set"}, {.cwd = dir.path()});
-//   ASSERT_TRUE(e2e::play(pty, {
-//       {.what = "the question",
-//        .shows = {{.text = "No[X]", .row = 22}}},
+//   const e2e::Scenario steps = {
+//       {.what = "the question", .shows = {{"No[X]", 22}}},
 //       {.what = "the name entry",
 //        .keys = {"y"},
 //        .shows = {{"Enter Student Name:"}},
 //        .hides = {{"No[X]"}}},
-//   }));
+//   };
+//   ASSERT_TRUE(e2e::play(pty, steps));
 //   EXPECT_EQ(pty.wait_exit(), 157);
 //
 // Each step first does its action, resizes the terminal and sends its keys,
@@ -51,7 +51,9 @@ class Input {
 // stands exactly there; with a row alone, the first row that shows it
 // (reading from the top) is that row, or one from row to last_row; with
 // neither, it shows anywhere. A colour other than -1 is that of each of its
-// cells (the terminal's palette index, as Cell holds it).
+// cells (the terminal's palette index, as Cell holds it), and so is an
+// attribute given (bold and reverse: how a terminal of few colours shows
+// bright and inverse text).
 struct Fragment {
   std::string text;
   int row = -1;
@@ -59,6 +61,8 @@ struct Fragment {
   int col = -1;
   int fg = -1;
   int bg = -1;
+  std::optional<bool> bold = {};
+  std::optional<bool> reverse = {};
 };
 
 // A terminal size; rows 0 keeps the size as it is.

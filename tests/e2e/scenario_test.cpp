@@ -46,6 +46,40 @@ TEST(Scenario, PassesWhereTheScreenMatches) {
              .hides = {{.text = kProbeReady, .row = 1, .last_row = 24}}}}));
 }
 
+// A terminal of no colours shows the PC's bright text bold and its
+// coloured backgrounds in reverse.
+TEST(Scenario, ChecksAttributes) {
+  Pty pty({probe_path()}, {.term = "vt100"});
+  const Scenario steps = {
+      {.what = "bold and reverse",
+       .shows = {{kProbeReady},
+                 {.text = "X",
+                  .row = attribute_row(14),
+                  .col = attribute_col(14),
+                  .bold = true,
+                  .reverse = false},
+                 {.text = "X",
+                  .row = attribute_row(112),
+                  .col = attribute_col(112),
+                  .bold = false,
+                  .reverse = true}}},
+  };
+  EXPECT_TRUE(play(pty, steps));
+  const Scenario wrong = {
+      {.what = "bold taken for reverse",
+       .shows = {{kProbeReady},
+                 {.text = "X",
+                  .row = attribute_row(14),
+                  .col = attribute_col(14),
+                  .reverse = true}}},
+  };
+  testing::AssertionResult result = play(pty, wrong);
+  ASSERT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find("is not reverse"),
+            std::string::npos)
+      << result.message();
+}
+
 struct Mismatch {
   const char* name;
   Step step;
