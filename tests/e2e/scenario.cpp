@@ -13,13 +13,13 @@ std::u32string decode(const std::string& text) {
   std::u32string out;
   for (size_t i = 0; i < text.size();) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) {
-      ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t ch = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (size_t k = 1; k <= extra && i + k < text.size(); ++k) {
+      ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
     }
     out += ch;
-    i += static_cast<size_t>(extra) + 1;
+    i += extra + 1;
   }
   return out;
 }
@@ -163,6 +163,16 @@ bool arrived(const Pty& pty, const Step& step) {
   return true;
 }
 
+// What is wrong when the step's screen did not come in time.
+std::string not_arrived(const Pty& pty, const Step& step) {
+  const std::string waited = std::to_string(step.wait_ms) + " ms";
+  if (!step.shows.empty()) {
+    return in_quotes(step.shows.front().text) + " did not show within " +
+           waited;
+  }
+  return "still there after " + waited + ": " + check(pty, step);
+}
+
 std::string run(Pty& pty, const Step& step) {
   if (step.shows.empty() && step.hides.empty()) {
     return "the step expects nothing of the screen";
@@ -177,11 +187,7 @@ std::string run(Pty& pty, const Step& step) {
     input.send(pty);
   }
   if (!pty.wait_until([&] { return arrived(pty, step); }, step.wait_ms)) {
-    return (step.shows.empty() ? "still there after "
-                               : in_quotes(step.shows.front().text) +
-                                     " did not show within ") +
-           std::to_string(step.wait_ms) + " ms" +
-           (step.shows.empty() ? ": " + check(pty, step) : "");
+    return not_arrived(pty, step);
   }
   std::string problem = check(pty, step);
   const auto watched = Clock::now();
@@ -216,8 +222,9 @@ std::string Input::describe() const {
   std::string shown;
   for (char c : text_) {
     unsigned char u = static_cast<unsigned char>(c);
-    shown += u < 0x20 || u == 0x7F ? "^" + std::string(1, c ^ 0x40)
-                                   : std::string(1, c);
+    shown += u < 0x20 || u == 0x7F
+                 ? "^" + std::string(1, static_cast<char>(u ^ 0x40))
+                 : std::string(1, c);
   }
   return in_quotes(shown);
 }

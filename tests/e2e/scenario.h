@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,12 +34,13 @@
 namespace e2e {
 
 // One thing a step sends: a named key, or text as typed (control
-// characters included).
+// characters included). Not explicit, so that a step lists its keys as
+// {"y", Key::kEnter}.
 class Input {
  public:
-  Input(Key key) : key_(key) {}             // NOLINT: a key stands for itself
-  Input(const char* text) : text_(text) {}  // NOLINT: as typed
-  Input(std::string text) : text_(std::move(text)) {}  // NOLINT: as typed
+  Input(Key key) : key_(key) {}
+  Input(const char* text) : text_(text) {}
+  Input(std::string text) : text_(std::move(text)) {}
   void send(Pty& pty) const;
   std::string describe() const;
 
@@ -73,6 +75,7 @@ struct Size {
 
 constexpr int kStepWaitMs = 5000;
 
+// One step of a session: what is done, and the screen it must bring.
 struct Step {
   std::string what;  // named when the step fails
   // Done first: what a test does besides keys (moving a faked clock).
