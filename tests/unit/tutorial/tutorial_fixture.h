@@ -14,6 +14,7 @@
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
 #include "question/sitting.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"
@@ -23,6 +24,7 @@
 namespace tutorial_testing {
 
 using testing_support::parse_scores;
+using testing_support::screen_is;
 using testing_support::WrittenScores;
 
 // Screen places of the tutorial frame.
@@ -32,6 +34,11 @@ constexpr int kBracketRow = 23;
 constexpr int kMarkCols[] = {3, 10, 17, 24};
 constexpr int kQuestionRow = 11, kQuestionCol = 3;  // window 1's first cell
 constexpr int kTableRow = 14, kTableCol = 11;       // window 6's first cell
+// Window 6, the session status box, frame included.
+constexpr testing_support::Region kStatusBox{.top = 13,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
 
 inline int scan(int code) {
   return platform::scan_key(code);
