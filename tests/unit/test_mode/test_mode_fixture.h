@@ -14,6 +14,7 @@
 #include "question/sitting.h"
 #include "test_mode/zeb_r.h"
 #include "tests/support/content_files.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
@@ -27,12 +28,24 @@ constexpr int kMarkRow = 23;
 constexpr int kMarkCols[] = {3, 9, 15, 21, 27};
 constexpr int kMessageRow = 18, kMessageCol = 11;
 constexpr int kStripRow = 3, kStripCol = 4, kStripWidth = 71;
+// The status box (window 6) with its frame, and its three rows of counts.
+constexpr testing_support::Region kStatusBox{.top = 16,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
+constexpr testing_support::Region kStatusCounts{.top = 19,
+                                                .bottom = 21,
+                                                .left = 10,
+                                                .right = 62};
 
 inline int scan(int code) {
   return platform::scan_key(code);
 }
 
 using testing_support::parse_scores;
+using testing_support::rows;
+using testing_support::screen_is;
+using testing_support::screen_text_is;
 using testing_support::WrittenScores;
 
 // A score file as the programs write it.
