@@ -3,21 +3,17 @@
 // for the test.
 #pragma once
 
-#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
-#include "platform/memory_backend.h"
-#include "question/sitting.h"
 #include "test_mode/zeb_r.h"
 #include "tests/support/content_files.h"
 #include "tests/support/golden_screen.h"
+#include "tests/support/question_program_test.h"
 #include "tests/support/score_files.h"
-#include "tests/support/temp_dir.h"
-#include "windows/windows.h"
 
 namespace test_mode_testing {
 
@@ -38,12 +34,9 @@ constexpr testing_support::Region kStatusCounts{.top = 19,
                                                 .left = 10,
                                                 .right = 62};
 
-inline int scan(int code) {
-  return platform::scan_key(code);
-}
-
 using testing_support::parse_scores;
 using testing_support::rows;
+using testing_support::scan;
 using testing_support::screen_is;
 using testing_support::screen_text_is;
 using testing_support::WrittenScores;
@@ -58,9 +51,19 @@ inline std::string score_file(const std::string& answers,
       {answers, seconds, status, reserved, name});
 }
 
-class TestModeFixture : public ::testing::Test {
+class TestModeFixture : public testing_support::QuestionProgramTest {
  protected:
+  TestModeFixture()
+      : QuestionProgramTest(
+            test_mode::run,
+            {.number_row = kNumberRow,
+             .number_col = kNumberCol,
+             .number_width = 2,
+             .mark_row = kMarkRow,
+             .mark_cols = {std::begin(kMarkCols), std::end(kMarkCols)}}) {}
+
   void SetUp() override {
+    QuestionProgramTest::SetUp();
     for (const std::string& name :
          testing_support::question_program_files("zeb_r.hlp")) {
       dir.copy_data(name);
@@ -68,38 +71,9 @@ class TestModeFixture : public ::testing::Test {
     write_scores(score_file(""));
   }
 
-  void write_scores(const std::string& text) {
-    dir.write(kScoreFileName, text);
-  }
-  std::string scores_text() const { return dir.read(kScoreFileName); }
-  WrittenScores scores() const { return parse_scores(scores_text()); }
-
-  // Runs to the end and returns the exit code.
-  int run() { return platform::run_to_exit(test_mode::run); }
-  // Runs until the script is used up and the program waits for a key.
-  void run_until_waiting() {
-    EXPECT_THROW(test_mode::run(), platform::ScriptEnded);
-  }
-
   // The instructions page closes with the Space bar.
   platform::MemoryBackend& start() { return screen.key(keys::kSpace); }
 
-  int question_on_screen() const {
-    return std::atoi(screen.text_at(kNumberRow, kNumberCol, 2).c_str());
-  }
-  // Position 0 (SKIP) to 4 of the mark, or -1 when none is drawn.
-  int mark_position() const {
-    int found = -1;
-    for (int i = 0; i < 5; ++i) {
-      if (screen.char_at(kMarkRow, kMarkCols[i]) == 'X') {
-        if (found >= 0) {
-          return -2;  // more than one mark
-        }
-        found = i;
-      }
-    }
-    return found;
-  }
   std::string clock_text() const {
     return screen.text_at(kClockRow, kClockCol, 16);
   }
@@ -109,12 +83,6 @@ class TestModeFixture : public ::testing::Test {
   std::string strip_row(int row) const {
     return screen.text_at(kStripRow + row, kStripCol, kStripWidth);
   }
-  int16_t answer(int question) const {
-    return question::sitting.score.answers[question - 1];
-  }
-
-  platform::MemoryBackend screen;
-  testing_support::TempDir dir;
 };
 
 }  // namespace test_mode_testing

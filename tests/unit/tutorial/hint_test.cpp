@@ -247,7 +247,7 @@ TEST_F(Hint, AOneLineHintSitsOnRow9) {
 TEST_F(Hint, ALongExplanationLiftsItOrLeavesNone) {
   // Choice D's explanation of 12 lines has its window's top frame on row 8:
   // the two-line hint's bottom frame is on row 7, its top on row 4.
-  record_of(1).explanation[3] = std::vector<std::string>(12, "Long.");
+  record(1).explanation[3] = std::vector<std::string>(12, "Long.");
   write_content();
   write_hints();
   start().keys("b").scan(keys::kF2);
@@ -255,7 +255,7 @@ TEST_F(Hint, ALongExplanationLiftsItOrLeavesNone) {
   EXPECT_NE(screen.row_text(4).find(" HINT "), std::string::npos);
   EXPECT_EQ(screen.char_at(7, 31), 0xd3);
   // One of 15 lines leaves no room for two hint lines.
-  record_of(1).explanation[3] = std::vector<std::string>(15, "Long.");
+  record(1).explanation[3] = std::vector<std::string>(15, "Long.");
   write_content();
   write_hints();
   restart().keys("b").scan(keys::kF2);
@@ -278,7 +278,7 @@ class HintPlacement : public Hint,
 
 TEST_P(HintPlacement, CoversNeitherQuestionNorExplanation) {
   const Sizes sz = GetParam();
-  content_fixture::Record& r = record_of(1);
+  content_fixture::Record& r = record(1);
   r.text.clear();
   for (int i = 0; i < 7; ++i) {
     r.text.push_back("Stem line " + std::to_string(i + 1) + " " +

@@ -268,7 +268,7 @@ class ExplanationLength : public TutorialTest,
 
 TEST_P(ExplanationLength, FillsRowsOneTo20OrIsFatal) {
   const LongCase& c = GetParam();
-  std::vector<std::string>& block = record_of(1).explanation[0];
+  std::vector<std::string>& block = record(1).explanation[0];
   block.clear();
   for (int i = 1; i <= c.lines; ++i) {
     block.push_back("Reason " + std::to_string(i) + ".");
