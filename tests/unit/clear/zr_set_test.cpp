@@ -13,7 +13,6 @@
 namespace {
 
 using testing_support::screen_is;
-
 using testing_support::TempDir;
 
 const std::string kOld = "Old Name\r\n1234\r\n1234\r\n1\r\n99\r\n" +

@@ -14,7 +14,6 @@
 namespace {
 
 using testing_support::screen_is;
-
 using testing_support::TempDir;
 
 const int kPgUp = platform::scan_key(keys::kPgUp);

@@ -8,10 +8,9 @@
 
 namespace {
 
-using testing_support::screen_is;
-
 using menu_test::MenuTest;
 using menu_test::screen_row;
+using testing_support::screen_is;
 
 struct StatusCase {
   int status;

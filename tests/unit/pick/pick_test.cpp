@@ -8,10 +8,9 @@
 
 namespace {
 
-using testing_support::screen_is;
-
 using pick_test::PickTest;
 using pick_test::screen_row;
+using testing_support::screen_is;
 
 platform::ProgramResult ended(int status) {
   platform::ProgramResult result;
