@@ -195,18 +195,24 @@ std::string region_name(const Region& r) {
 }  // namespace
 
 std::string screen_text(const ScreenCells& cells, Region region) {
-  return join(actual_text(cells, region));
+  return cells.whole() && valid(region) ? join(actual_text(cells, region)) : "";
 }
 
 std::string screen_attrs(const ScreenCells& cells,
                          Region region,
                          const AttrLegend& extra) {
-  return join(actual_attrs(cells, region, extra));
+  return cells.whole() && valid(region)
+             ? join(actual_attrs(cells, region, extra))
+             : "";
 }
 
 ::testing::AssertionResult screen_text_is(const ScreenCells& cells,
                                           std::string_view text,
                                           Region region) {
+  if (!cells.whole()) {
+    return ::testing::AssertionFailure()
+           << "a copy of the screen that is not kScreenBytes long";
+  }
   if (!valid(region)) {
     return ::testing::AssertionFailure()
            << "no such region: " << region_name(region);
@@ -225,6 +231,10 @@ std::string screen_attrs(const ScreenCells& cells,
                                      std::string_view attrs,
                                      Region region,
                                      const AttrLegend& extra) {
+  if (!cells.whole()) {
+    return ::testing::AssertionFailure()
+           << "a copy of the screen that is not kScreenBytes long";
+  }
   if (!valid(region)) {
     return ::testing::AssertionFailure()
            << "no such region: " << region_name(region);

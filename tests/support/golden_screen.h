@@ -47,13 +47,17 @@ inline Region rows(int first, int last) {
 using AttrLegend = std::map<int, char>;
 
 // A screen's cells: the live memory screen, or a copy of it (kScreenBytes of
-// character and attribute, as a Slept holds).
+// character and attribute, as a Slept holds). A copy of another size has no
+// cells, and every comparison with it fails.
 class ScreenCells {
  public:
-  ScreenCells(const platform::MemoryBackend&)  // NOLINT: used as a view
-      : bytes_(platform::screen_base()) {}
-  ScreenCells(const std::string& copy)  // NOLINT
-      : bytes_(reinterpret_cast<const uint8_t*>(copy.data())) {}
+  // Implicit, so that a test passes its screen or a copy as it stands.
+  ScreenCells(const platform::MemoryBackend&)
+      : bytes_(platform::screen_base()), whole_(true) {}
+  ScreenCells(const std::string& copy)
+      : bytes_(reinterpret_cast<const uint8_t*>(copy.data())),
+        whole_(copy.size() == static_cast<size_t>(platform::kScreenBytes)) {}
+  bool whole() const { return whole_; }
   int char_at(int row, int col) const {
     return bytes_[(row * platform::kCols + col) * 2];
   }
@@ -63,9 +67,11 @@ class ScreenCells {
 
  private:
   const uint8_t* bytes_;
+  bool whole_;
 };
 
-// The region as the text drawing: one line per row, trailing blanks off.
+// The region as the text drawing: one line per row, trailing blanks off
+// (empty for a copy without cells).
 std::string screen_text(const ScreenCells& cells, Region region = {});
 // The region as the attribute drawing.
 std::string screen_attrs(const ScreenCells& cells,

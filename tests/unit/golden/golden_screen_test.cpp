@@ -111,6 +111,10 @@ TEST_F(GoldenScreen, ACopyOfTheScreenMemoryIsReadAlike) {
                          platform::kScreenBytes);
   put(0, 0, "gone", 12);
   EXPECT_TRUE(screen_is(copy, "kept", "YYYY", rows(0, 0)));
+  // A copy cut short has no cells to compare.
+  const std::string cut = copy.substr(0, 160);
+  EXPECT_FALSE(screen_text_is(cut, "kept", rows(0, 0)));
+  EXPECT_EQ(screen_text(cut, rows(0, 0)), "");
 }
 
 TEST_F(GoldenScreen, ARegionOffTheScreenFails) {
