@@ -14,6 +14,11 @@ namespace {
 using Driver = ExplainFixture;
 using testing_support::screen_is;
 
+// The notice box (window 6) with its frame.
+constexpr testing_support::Region kNoticeBox{.top = 17,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
 // Window 8, the option selection, with its frame.
 constexpr testing_support::Region kOptionWindow{.top = 10,
                                                 .bottom = 24,
@@ -146,9 +151,27 @@ TEST_F(Driver, OtherKeysAreIgnoredInTheSelectionsAndTheNotices) {
   }
   run_until_waiting();
   EXPECT_EQ(notice(), kFirstNotice);
-  EXPECT_EQ(screen.attr_at(kNoticeRow, kNoticeCol + 17), 12);
-  EXPECT_EQ(screen.text_at(23, 20, 33), "<SPACE BAR> CONTINUE : <ESC> EXIT");
-  EXPECT_EQ(screen.text_at(17, 28, 16), " SESSION STATUS ");
+  EXPECT_TRUE(screen_is(screen, R"(
+┌───────────────── SESSION STATUS ──────────────────┐
+│                                                   │
+│                 -FIRST QUESTION-                  │
+│                                                   │
+│                                                   │
+│                                                   │
+│         <SPACE BAR> CONTINUE : <ESC> EXIT         │
+└───────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+)",
+                        kNoticeBox));
 }
 
 struct StartCase {

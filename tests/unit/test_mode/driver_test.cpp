@@ -119,9 +119,29 @@ TEST_F(Driver, CompletedTestEndsWithoutWriting) {
   write_scores(file);
   start();
   run_until_waiting();
-  EXPECT_EQ(message(), "                 -TEST COMPLETED- ");
-  EXPECT_EQ(screen.attr_at(kMessageRow, kMessageCol + 17), 12);
-  EXPECT_EQ(screen.text_at(23, 26, 20), "<SPACE BAR> CONTINUE");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                                   ║
+║                 -TEST COMPLETED-                  ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║               <SPACE BAR> CONTINUE                ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+)",
+                        kStatusBox));
 
   start().key('x').key(keys::kEsc).key(keys::kSpace);
   EXPECT_EQ(run(), EXIT_NORMAL);
@@ -168,9 +188,29 @@ TEST_F(Driver, ForwardFromQuestion40OpensTheBox) {
   write_scores(score_file(std::string(39, '1')));
   start().keys("g");
   run_until_waiting();
-  EXPECT_EQ(message(), "                  -LAST QUESTION- ");
-  EXPECT_EQ(screen.text_at(23, 18, 37),
-            "<SPACE BAR> REVIEW TEST :  <ESC> EXIT");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                                   ║
+║                  -LAST QUESTION-                  ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║       <SPACE BAR> REVIEW TEST :  <ESC> EXIT       ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+)",
+                        kStatusBox));
   EXPECT_EQ(answer(40), 2);
 }
 
