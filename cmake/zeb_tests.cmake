@@ -48,6 +48,11 @@ function(zeb_test_library name)
   zeb_test_code(${name})
 endfunction()
 
+# Golden screens of the memory backend, for any in-process test.
+zeb_test_library(zeb_golden_screen
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/support/golden_screen.cpp
+  LIBS zeb_platform_memory zeb_terminal_codes GTest::gtest)
+
 # A Google Test executable in the tests folder, its tests registered with
 # the label's timeout.
 function(zeb_gtest_target name label)

@@ -15,6 +15,7 @@
 
 #include "tests/e2e/pty.h"
 #include "tests/e2e/slow_calls.h"
+#include "tests/support/golden_report.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/printer/throwaway_spooler.h"
 
@@ -43,20 +44,6 @@ const std::string kHelp =
     "press F9 for the keys\r\n"
     "KEYS PAGE\r\n"
     "Esc leaves\r\n";
-
-// Rows 3 to 13 of the report for kRight.
-const std::string kTotalsAndTable =
-    "   Total Questions      = 40\n"
-    "   Questions Correct    = 18\n"
-    "   Questions Incorrect  = 22\n"
-    "   Percent Correct      = 45.0\n"
-    "\n"
-    "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n"
-    "  Prose Fiction                        10         7      70.0\n"
-    "  Humanities                           10        10     100.0\n"
-    "  Social Studies                       10         0       0.0\n"
-    "  Natural Sciences                     10         1      10.0\n"
-    "\n";
 
 // The table as the score screen shows it, screen rows 9 to 12 from column 1.
 const std::vector<std::string> kScreenTable = {
@@ -138,7 +125,7 @@ class ZebRsPrinting : public ::testing::Test {
 struct NameCase {
   const char* what;
   std::string name;
-  std::string first_rows;
+  const char* report;  // the golden file's case
   friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -152,7 +139,8 @@ TEST_P(PrintedRows, OneF9PrintsTheThirteenRows) {
   pty->press(e2e::Key::kF9);
   ASSERT_TRUE(catcher.wait_for_jobs(1, kJobWaitMs)) << pty->dump();
   const std::string paper = catcher.jobs()[0];
-  EXPECT_EQ(paper, GetParam().first_rows + kTotalsAndTable) << GetParam().what;
+  EXPECT_EQ(paper, testing_support::golden_report(GetParam().report))
+      << GetParam().what;
   EXPECT_EQ(paper.find('\r'), std::string::npos);
   EXPECT_EQ(paper.find('\f'), std::string::npos);
   std::vector<spooler_test::SpooledJob> jobs = spooler->jobs();
@@ -170,16 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table,
     PrintedRows,
     ::testing::Values(NameCase{"22 characters", "ABCDEFGHIJKLMNOPQRSTUV",
-                               "      ZEB READING - [Score & Analysis]\n"
-                               "\n"
-                               "STUDENT: ABCDEFGHIJKLMNOPQRSTUV\n"
-                               "\n"
-                               "\n"},
+                               "22-character name, 18 right"},
                       NameCase{"23 characters", "ABCDEFGHIJKLMNOPQRSTUVW",
-                               "      ZEB READING - [Score & Analysis]\n"
-                               "\n"
-                               "STUDENT: ABCDEFGHIJKLMNOPQRSTUVW\n"
-                               "\n"}),
+                               "23-character name, 18 right"}),
     score_test::CaseName());
 
 TEST_F(ZebRsPrinting, F9TwicePrintsTwice) {
@@ -190,8 +171,7 @@ TEST_F(ZebRsPrinting, F9TwicePrintsTwice) {
   pty->press(e2e::Key::kF9);
   ASSERT_TRUE(catcher.wait_for_jobs(2, kJobWaitMs)) << pty->dump();
   const std::string expected =
-      "      ZEB READING - [Score & Analysis]\n\nSTUDENT: Ann Lee\n\n\n" +
-      kTotalsAndTable;
+      testing_support::golden_report("Ann Lee, 18 right");
   EXPECT_EQ(catcher.jobs(), (std::vector<std::string>{expected, expected}));
   EXPECT_EQ(spooler->jobs().size(), 2u);
   end_program();

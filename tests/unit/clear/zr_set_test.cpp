@@ -6,11 +6,13 @@
 #include "clear/zr_set.h"
 #include "content/score_file.h"
 #include "platform/memory_backend.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
 namespace {
 
+using testing_support::screen_is;
 using testing_support::TempDir;
 
 const std::string kOld = "Old Name\r\n1234\r\n1234\r\n1\r\n99\r\n" +
@@ -36,13 +38,60 @@ class ZrSet : public ::testing::Test {
 
 TEST_F(ZrSet, ShowsTheQuestionScreen) {
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 22, 34), " ZEB READING - [Clear Score File] ");
-  EXPECT_EQ(screen.text_at(6, 9, 60),
-            "This function allows the user to clear the score file of any");
-  EXPECT_EQ(screen.attr_at(6, 9), 3);
-  EXPECT_EQ(screen.text_at(22, 1, 38),
-            " Clear score file : No[X]  or  Yes[ ] ");
-  EXPECT_EQ(screen.attr_at(22, 24), 3);
+  EXPECT_TRUE(screen_is(screen, R"(
+┌───────────────────── ZEB READING - [Clear Score File] ──────────────────────┐
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│        This function allows the user to clear the score file of any         │
+│                                                                             │
+│        previously entered data.                                             │
+│                                                                             │
+│        It will also reset the timer to 35 minutes.                          │
+│                                                                             │
+│                                                                             │
+│        Enter 'Y' to clear score file and enter your name, or enter 'N'      │
+│                                                                             │
+│        to return to the Menu without changing the score file.               │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│ Clear score file : No[X]  or  Yes[ ]                                        │
+│                                                                             │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+
+
+
+
+         cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+         cccccccccccccccccccccccc
+
+         ccccccccccccccccccccccccccccccccccccccccccc
+
+
+         ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+         cccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+
+
+
+
+
+                        c
+
+
+)"));
 }
 
 struct AnswerCase {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/help_file.h"
+#include "tests/support/golden_screen.h"
 #include "tests/unit/content_files/content_test.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using content_test::ContentTest;
 using content_test::join;
 using content_test::numbered;
+using testing_support::screen_is;
 
 // The viewers of the programs: reverse frame with or without F9, the score
 // program's single frame with F9, the menu's window made for each page.
@@ -164,30 +166,180 @@ const int kF9 = keys::kF9 << 8;
 TEST_F(HelpViewerTest, ShowsAPageUntilTheWindowIsFull) {
   make_question_window();
   show_waiting(0, kTestHelpViewer, {});
-  // Lines 2 to 23 are 22 lines; the window has 20 rows.
-  EXPECT_EQ(row(0), "help 2");
-  EXPECT_EQ(row(19), "help 21");
-  EXPECT_EQ(screen.attr_at(4, 5), 7);
-  EXPECT_EQ(screen.find_row("help 22"), -1);
-  EXPECT_EQ(screen.char_at(24, 4), 192);  // the frame is left alone
+  // Lines 2 to 23 are 22 lines; the window has 20 rows. The frame is left
+  // alone.
+  EXPECT_TRUE(screen_is(screen, R"(
+
+
+
+    ┌────────────────────────────────────────────────────────────────────────┐
+    │help 2                                                                  │
+    │help 3                                                                  │
+    │help 4                                                                  │
+    │help 5                                                                  │
+    │help 6                                                                  │
+    │help 7                                                                  │
+    │help 8                                                                  │
+    │help 9                                                                  │
+    │help 10                                                                 │
+    │help 11                                                                 │
+    │help 12                                                                 │
+    │help 13                                                                 │
+    │help 14                                                                 │
+    │help 15                                                                 │
+    │help 16                                                                 │
+    │help 17                                                                 │
+    │help 18                                                                 │
+    │help 19                                                                 │
+    │help 20                                                                 │
+    │help 21                                                                 │
+    └────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+
+    ##########################################################################
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    ##########################################################################
+)"));
 }
 
 TEST_F(HelpViewerTest, TheQuestionProgramsFrameIsReversed) {
   make_question_window();
   show_waiting(1, kTestHelpViewer, {});
-  EXPECT_EQ(row(0), "help 24");
-  EXPECT_EQ(row(16), "help 40");
-  EXPECT_EQ(row(17), "");
-  EXPECT_EQ(screen.attr_at(3, 4), 112);
+  EXPECT_TRUE(screen_is(screen, R"(
+
+
+
+    ┌────────────────────────────────────────────────────────────────────────┐
+    │help 24                                                                 │
+    │help 25                                                                 │
+    │help 26                                                                 │
+    │help 27                                                                 │
+    │help 28                                                                 │
+    │help 29                                                                 │
+    │help 30                                                                 │
+    │help 31                                                                 │
+    │help 32                                                                 │
+    │help 33                                                                 │
+    │help 34                                                                 │
+    │help 35                                                                 │
+    │help 36                                                                 │
+    │help 37                                                                 │
+    │help 38                                                                 │
+    │help 39                                                                 │
+    │help 40                                                                 │
+    │                                                                        │
+    │                                                                        │
+    │                                                                        │
+    └────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+
+    ##########################################################################
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    #                                                                        #
+    ##########################################################################
+)"));
 }
 
 TEST_F(HelpViewerTest, TheScoreViewerUsesItsWindowWithASingleFrame) {
   make_score_window();
   show_waiting(0, kScoreHelpViewer, {});
-  EXPECT_EQ(trimmed(screen.text_at(2, 2, 75)), "help 2");
-  EXPECT_EQ(trimmed(screen.text_at(22, 2, 75)), "help 22");
-  EXPECT_EQ(screen.char_at(1, 1), 218);
-  EXPECT_EQ(screen.attr_at(1, 1), 7);
+  EXPECT_TRUE(screen_is(screen, R"(
+
+ ┌───────────────────────────────────────────────────────────────────────────┐
+ │help 2                                                                     │
+ │help 3                                                                     │
+ │help 4                                                                     │
+ │help 5                                                                     │
+ │help 6                                                                     │
+ │help 7                                                                     │
+ │help 8                                                                     │
+ │help 9                                                                     │
+ │help 10                                                                    │
+ │help 11                                                                    │
+ │help 12                                                                    │
+ │help 13                                                                    │
+ │help 14                                                                    │
+ │help 15                                                                    │
+ │help 16                                                                    │
+ │help 17                                                                    │
+ │help 18                                                                    │
+ │help 19                                                                    │
+ │help 20                                                                    │
+ │help 21                                                                    │
+ │help 22                                                                    │
+ └───────────────────────────────────────────────────────────────────────────┘
+
+)",
+                        R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
 }
 
 struct CloseCase {

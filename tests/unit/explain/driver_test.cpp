@@ -5,12 +5,25 @@
 #include <set>
 #include <string>
 
+#include "tests/support/golden_screen.h"
 #include "tests/unit/explain/explain_fixture.h"
 
 namespace explain_testing {
 namespace {
 
 using Driver = ExplainFixture;
+using testing_support::screen_is;
+
+// The notice box (window 6) with its frame.
+constexpr testing_support::Region kNoticeBox{.top = 17,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
+// Window 8, the option selection, with its frame.
+constexpr testing_support::Region kOptionWindow{.top = 10,
+                                                .bottom = 24,
+                                                .left = 18,
+                                                .right = 59};
 
 constexpr const char* kFirstNotice = "                 -FIRST QUESTION- ";
 constexpr const char* kLastNotice = "                 -LAST QUESTION-  ";
@@ -32,23 +45,81 @@ TEST_F(Driver, TheIntroductionComesBeforeTheFirstSelectionOnly) {
   begin(keys::kF1, keys::kF1).press(keys::kEsc);
   run_until_waiting();
   EXPECT_EQ(screen.find_row("of zeb_rx.hlp."), -1);
-  EXPECT_EQ(screen.text_at(10, 29, 18), " OPTION SELECTION ");
-  EXPECT_EQ(screen.char_at(10, 18), 201);
-  EXPECT_EQ(option_row(1), "   <F1> to Examine ALL Questions        ");
-  EXPECT_EQ(option_row(4), "   <F3> to Examine CORRECT Answers      ");
-  EXPECT_EQ(option_row(7), "   <F5> to Examine INCORRECT Answers    ");
-  EXPECT_EQ(trimmed(option_row(12)), "              <ESC> EXIT");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔══════════ OPTION SELECTION ════════════╗
+║                                        ║
+║   <F1> to Examine ALL Questions        ║
+║                                        ║
+║                                        ║
+║   <F3> to Examine CORRECT Answers      ║
+║                                        ║
+║                                        ║
+║   <F5> to Examine INCORRECT Answers    ║
+║                                        ║
+║                                        ║
+║                                        ║
+║                                        ║
+║              <ESC> EXIT                ║
+╚════════════════════════════════════════╝
+)",
+                        R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)",
+                        kOptionWindow));
 }
 
 TEST_F(Driver, TheStartLinesFollowTheExamineLines) {
   press(keys::kSpace).press_scan(keys::kF3);
   run_until_waiting();
-  EXPECT_EQ(trimmed(option_row(1)), " <F1> -  Start from beginning");
-  EXPECT_EQ(trimmed(option_row(3)), " <F3> -  Start at Question 11");
-  EXPECT_EQ(trimmed(option_row(5)), " <F5> -  Start at Question 21");
-  EXPECT_EQ(trimmed(option_row(7)), " <F7> -  Start at Question 31");
-  EXPECT_EQ(trimmed(option_row(4)), "");
-  EXPECT_EQ(trimmed(option_row(12)), "              <ESC> EXIT");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔══════════ OPTION SELECTION ════════════╗
+║                                        ║
+║ <F1> -  Start from beginning           ║
+║                                        ║
+║ <F3> -  Start at Question 11           ║
+║                                        ║
+║ <F5> -  Start at Question 21           ║
+║                                        ║
+║ <F7> -  Start at Question 31           ║
+║                                        ║
+║                                        ║
+║                                        ║
+║                                        ║
+║              <ESC> EXIT                ║
+╚════════════════════════════════════════╝
+)",
+                        R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)",
+                        kOptionWindow));
 }
 
 TEST_F(Driver, OtherKeysAreIgnoredInTheSelectionsAndTheNotices) {
@@ -80,9 +151,27 @@ TEST_F(Driver, OtherKeysAreIgnoredInTheSelectionsAndTheNotices) {
   }
   run_until_waiting();
   EXPECT_EQ(notice(), kFirstNotice);
-  EXPECT_EQ(screen.attr_at(kNoticeRow, kNoticeCol + 17), 12);
-  EXPECT_EQ(screen.text_at(23, 20, 33), "<SPACE BAR> CONTINUE : <ESC> EXIT");
-  EXPECT_EQ(screen.text_at(17, 28, 16), " SESSION STATUS ");
+  EXPECT_TRUE(screen_is(screen, R"(
+┌───────────────── SESSION STATUS ──────────────────┐
+│                                                   │
+│                 -FIRST QUESTION-                  │
+│                                                   │
+│                                                   │
+│                                                   │
+│         <SPACE BAR> CONTINUE : <ESC> EXIT         │
+└───────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+)",
+                        kNoticeBox));
 }
 
 struct StartCase {

@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/score_file.h"
 #include "explain/zeb_rx.h"
-#include "platform/memory_backend.h"
-#include "tests/support/temp_dir.h"
-#include "tests/unit/content_files/content_fixture.h"
+#include "tests/unit/content_files/fixture_program_test.h"
 #include "tests/unit/explain/explain_content.h"
-#include "windows/windows.h"
 
 namespace explain_testing {
 
@@ -25,29 +20,29 @@ using content_fixture::Record;
 
 // Screen places of the Explanation Mode screen.
 constexpr int kNumberRow = 10, kNumberCol = 14;
-constexpr int kChoiceRow = 21, kMineCol = 30, kSkippedCol = 28, kBestCol = 42;
-constexpr int kQuestionTextRow = 11, kQuestionTextCol = 3;
+constexpr int kChoiceRow = 21, kSkippedCol = 28;
 constexpr int kStripRow = 3, kStripCol = 4;
 constexpr int kOptionRow = 11, kOptionCol = 19;  // inside of window 8
 constexpr int kNoticeRow = 19, kNoticeCol = 11;
 constexpr int kExplainBottom = 19, kExplainCol = 4;
 
-inline int scan(int code) {
-  return platform::scan_key(code);
-}
+using testing_support::scan;
 
-class ExplainFixture : public ::testing::Test {
+class ExplainFixture : public content_fixture::FixtureProgramTest {
  protected:
+  // The mark of this program is the best answer's reverse letter, not an X.
+  ExplainFixture()
+      : FixtureProgramTest(explain_mode::run,
+                           {.number_row = kNumberRow,
+                            .number_col = kNumberCol,
+                            .number_width = 2,
+                            .mark_cols = {}}) {}
+
   void SetUp() override {
-    model = content_fixture::good_model();
+    FixtureProgramTest::SetUp();
     use_own_texts(model);
   }
-  void TearDown() override { reset_windows(); }
 
-  Record& record(int question) {
-    return model.questions[(question - 1) / 10 + 1]
-        .records[static_cast<size_t>((question - 1) % 10)];
-  }
   // Gives choice c (1 to 4) of the question n plain lines "q<q> c<c> <i>".
   void explanation(int question, int c, int n) {
     std::vector<std::string>& lines =
@@ -79,12 +74,7 @@ class ExplainFixture : public ::testing::Test {
     return "Test Student\r\n1234\r\n1234\r\n4\r\n99\r\n" + answers;
   }
   void write_folder() {
-    content_fixture::Lines lines = content_fixture::render_lines(model);
-    if (edit_lines) {
-      edit_lines(lines);
-    }
-    content_fixture::write_folder(dir.path(),
-                                  content_fixture::render_bytes(lines, model));
+    write_model(edit_lines);
     dir.write(kScoreFileName, score_file());
   }
 
@@ -104,11 +94,11 @@ class ExplainFixture : public ::testing::Test {
  protected:
   void run_until_waiting() {
     load_script();
-    EXPECT_THROW(explain_mode::run(), platform::ScriptEnded);
+    FixtureProgramTest::run_until_waiting();
   }
   int run() {
     load_script();
-    return platform::run_to_exit(explain_mode::run);
+    return FixtureProgramTest::run();
   }
   void load_script() {
     write_folder();
@@ -120,9 +110,6 @@ class ExplainFixture : public ::testing::Test {
     }
   }
 
-  int question_on_screen() const {
-    return std::atoi(screen.text_at(kNumberRow, kNumberCol, 2).c_str());
-  }
   std::string notice() const {
     return screen.text_at(kNoticeRow, kNoticeCol, 34);
   }
@@ -136,9 +123,6 @@ class ExplainFixture : public ::testing::Test {
   std::string explain_row(int rows, int r, int length) const {
     return screen.text_at(kExplainBottom - rows + r, kExplainCol, length);
   }
-  int explain_attr(int rows, int r) const {
-    return screen.attr_at(kExplainBottom - rows + r, kExplainCol);
-  }
   // The whole screen, characters and attributes.
   std::string snapshot() const {
     std::string cells;
@@ -151,13 +135,10 @@ class ExplainFixture : public ::testing::Test {
     return cells;
   }
 
-  content_fixture::Model model;
   std::string answers = std::string(40, '0');
   std::vector<int> script;
   // Changes to the rendered files, line by line.
   std::function<void(content_fixture::Lines&)> edit_lines;
-  platform::MemoryBackend screen;
-  testing_support::TempDir dir;
 };
 
 }  // namespace explain_testing

@@ -3,12 +3,15 @@
 // arrows' closing rule and the explanations that cannot be placed.
 #include <string>
 
+#include "tests/support/golden_screen.h"
 #include "tests/unit/explain/explain_fixture.h"
 
 namespace explain_testing {
 namespace {
 
 using QuestionScreen = ExplainFixture;
+using testing_support::rows;
+using testing_support::screen_is;
 
 TEST_F(QuestionScreen, DrawsTheHeaderTheTextAndTheKeyLines) {
   answers = all_correct();
@@ -16,25 +19,62 @@ TEST_F(QuestionScreen, DrawsTheHeaderTheTextAndTheKeyLines) {
   record(1).topic = 1;
   begin(keys::kF1, keys::kF1);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 22, 34), " ZEB READING - [Explanation Mode] ");
-  EXPECT_EQ(screen.text_at(1, 3, 22), "STUDENT: Test Student ");
-  EXPECT_EQ(screen.attr_at(1, 12), 3);
-  EXPECT_EQ(screen.text_at(1, 52, 24), "TOPIC: PROSE FICTION    ");
-  EXPECT_EQ(screen.attr_at(1, 59), 3);
-  EXPECT_EQ(screen.text_at(10, 3, 14), "QUESTION:   1 ");
-  EXPECT_EQ(screen.attr_at(10, 14), 14);
-  EXPECT_EQ(screen.text_at(kQuestionTextRow, kQuestionTextCol, 31),
-            "Stem line 1 of question 1?     ");
-  EXPECT_EQ(screen.attr_at(kQuestionTextRow, kQuestionTextCol), 3);
-  EXPECT_EQ(screen.text_at(23, 1, 74),
-            " <SPACE BAR> CONTINUE :  <F3> PREVIOUS :  <F5> EXPLANATION :  "
-            "<F6> CHOICES");
-  EXPECT_EQ(screen.text_at(24, 0, 30), "  <ESC> OPTIONS :  <F1> HELP :");
-  EXPECT_EQ(screen.text_at(24, 32, 34),
-            "PASSAGE| Line <\x18> <\x19>, Full <Home>");
-  EXPECT_EQ(strip_row(0), "Line 2 of fixture passage 1.  ");
-  EXPECT_EQ(screen.text_at(20, 26, 25), " MY CHOICE | BEST ANSWER ");
-  EXPECT_EQ(screen.char_at(21, 24), 186);  // double sides
+  // The values in cyan, the question number in yellow, the best answer's
+  // mark in reverse video and both choices in green.
+  EXPECT_TRUE(screen_is(screen, R"(
+                       ZEB READING - [Explanation Mode]
+   STUDENT: Test Student                            TOPIC: PROSE FICTION
+   ┌───────────────────────────────────────────────────────────────────────┐
+   │Line 2 of fixture passage 1.                                           │
+   │Line 3 of fixture passage 1.                                           │
+   │Line 4 of fixture passage 1.                                           │
+   │Line 5 of fixture passage 1.                                           │
+   │Line 6 of fixture passage 1.                                           │
+   │Line 7 of fixture passage 1.                                           │
+   └───────────────────────────────────────────────────────────────────────┘
+   QUESTION:   1
+   Stem line 1 of question 1?
+   A ord word word word word word word word word word word word word word .
+   B. Choice 2 of question 1.
+   C. Choice 3 of question 1.
+   D. Choice 4 of question 1.
+
+
+
+
+                        ╓─ MY CHOICE | BEST ANSWER ──╖
+                        ║      A     |     A         ║
+                        ╙────────────────────────────╜
+  <SPACE BAR> CONTINUE :  <F3> PREVIOUS :  <F5> EXPLANATION :  <F6> CHOICES
+  <ESC> OPTIONS :  <F1> HELP :  PASSAGE| Line <↑> <↓>, Full <Home>
+)",
+                        R"(
+
+            cccccccccccc                                  cccccccccccccccccc
+
+    cccccccccccccccccccccccccccc
+    cccccccccccccccccccccccccccc
+    cccccccccccccccccccccccccccc
+    cccccccccccccccccccccccccccc
+    cccccccccccccccccccccccccccc
+    cccccccccccccccccccccccccccc
+
+             YYYY
+   cccccccccccccccccccccccccc
+   ##cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+
+
+
+
+
+                              GGG         GGG
+
+
+
+)"));
   EXPECT_EQ(screen.cursor_row, 24);
   EXPECT_EQ(screen.cursor_col, 77);
 }
@@ -47,26 +87,38 @@ TEST_F(QuestionScreen, TheBestAnswerIsShownTwiceInGreen) {
   answer(1, 2);
   begin(keys::kF1, keys::kF1);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(kChoiceRow, kMineCol, 3), " B ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kMineCol + 1), 10);
-  EXPECT_EQ(screen.text_at(kChoiceRow, 37, 1), "|");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, 37), 7);
-  EXPECT_EQ(screen.text_at(kChoiceRow, kBestCol, 3), " B ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kBestCol + 1), 10);
+  EXPECT_TRUE(screen_is(screen, R"(
+                        ╓─ MY CHOICE | BEST ANSWER ──╖
+                        ║      B     |     B         ║
+                        ╙────────────────────────────╜
+)",
+                        R"(
+
+                              GGG         GGG
+
+)",
+                        rows(20, 22)));
 
   // S = B + 1: the header and the three lines of choice B.
   press_scan(keys::kF5);
   run_until_waiting();
-  const int rows = 4;
-  EXPECT_EQ(screen.text_at(kExplainBottom - rows - 1, 33, 13), " EXPLANATION ");
-  EXPECT_EQ(screen.char_at(kExplainBottom - rows - 1, 3), 201);
-  EXPECT_EQ(screen.char_at(kExplainBottom, 77), 188);
-  EXPECT_EQ(explain_row(rows, 0, 18), " BEST ANSWER:  B  ");
-  EXPECT_EQ(explain_attr(rows, 0), 7);
-  for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(explain_row(rows, i, 7), explanation_line(1, 2, i));
-    EXPECT_EQ(explain_attr(rows, i), 10);
-  }
+  EXPECT_TRUE(screen_is(screen, R"(
+   ╔═════════════════════════════ EXPLANATION ═══════════════════════════════╗
+   ║ BEST ANSWER:  B                                                         ║
+   ║q1 c2 1                                                                  ║
+   ║q1 c2 2                                                                  ║
+   ║q1 c2 3                                                                  ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+
+)",
+                        rows(14, 19)));
   EXPECT_EQ(screen.find_row("MY CHOICE:"), -1);
 }
 
@@ -79,33 +131,69 @@ TEST_F(QuestionScreen, AWrongAnswerIsRedWithTheBestChoiceMarked) {
   answer(1, 3);
   begin(keys::kF1, keys::kF1);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(kChoiceRow, kMineCol, 3), " C ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kMineCol + 1), 12);
-  EXPECT_EQ(screen.text_at(kChoiceRow, kBestCol, 3), " A ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kBestCol + 1), 12);
-  // "A " in reverse video over the first two columns of choice A's row.
-  int row = kQuestionTextRow + record(1).rows[0];
-  EXPECT_EQ(screen.text_at(row, kQuestionTextCol, 2), "A ");
-  EXPECT_EQ(screen.attr_at(row, kQuestionTextCol), 112);
-  EXPECT_EQ(screen.attr_at(row, kQuestionTextCol + 1), 112);
-  EXPECT_EQ(screen.attr_at(row, kQuestionTextCol + 2), 3);
+  // Choice A is the question window's second row: "A " in reverse video
+  // over its first two columns.
+  ASSERT_EQ(record(1).rows[0], 1);
+  EXPECT_TRUE(screen_is(screen, R"(
+   QUESTION:   1
+   Stem line 1 of question 1?
+   A ord word word word word word word word word word word word word word .
+   B. Choice 2 of question 1.
+   C. Choice 3 of question 1.
+   D. Choice 4 of question 1.
+
+
+
+
+                        ╓─ MY CHOICE | BEST ANSWER ──╖
+                        ║      C     |     A         ║
+                        ╙────────────────────────────╜
+)",
+                        R"(
+             YYYY
+   cccccccccccccccccccccccccc
+   ##cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+
+
+
+
+
+                              RRR         RRR
+
+)",
+                        rows(10, 22)));
 
   // Choice C's part first, then the best answer's: 1 + 4 + 1 + 2 rows.
   press_scan(keys::kF5);
   run_until_waiting();
-  const int rows = 8;
-  EXPECT_EQ(explain_row(rows, 0, 18), " MY CHOICE:    C  ");
-  EXPECT_EQ(explain_attr(rows, 0), 7);
-  for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(explain_row(rows, i, 7), explanation_line(1, 3, i));
-    EXPECT_EQ(explain_attr(rows, i), 12);
-  }
-  EXPECT_EQ(explain_row(rows, 5, 18), " BEST ANSWER:  A  ");
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(explain_row(rows, 5 + i, 7), explanation_line(1, 1, i));
-    EXPECT_EQ(explain_attr(rows, 5 + i), 10);
-  }
-  EXPECT_EQ(screen.char_at(kExplainBottom - rows - 1, 3), 201);
+  EXPECT_TRUE(screen_is(screen, R"(
+   ╔═════════════════════════════ EXPLANATION ═══════════════════════════════╗
+   ║ MY CHOICE:    C                                                         ║
+   ║q1 c3 1                                                                  ║
+   ║q1 c3 2                                                                  ║
+   ║q1 c3 3                                                                  ║
+   ║q1 c3 4                                                                  ║
+   ║ BEST ANSWER:  A                                                         ║
+   ║q1 c1 1                                                                  ║
+   ║q1 c1 2                                                                  ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+
+    GGGGGGG
+    GGGGGGG
+
+)",
+                        rows(10, 19)));
 }
 
 struct SkippedCase {
@@ -125,21 +213,40 @@ TEST_P(Skipped, IsShownAsSkippedWithTheSkippedLine) {
   begin(keys::kF1, keys::kF1).press(keys::kSpace);
   run_until_waiting();
   ASSERT_EQ(question_on_screen(), 2);
-  EXPECT_EQ(screen.text_at(kChoiceRow, kSkippedCol, 9), "skipped  ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kSkippedCol), 12);
-  EXPECT_EQ(screen.text_at(kChoiceRow, kBestCol, 3), " J ");
-  EXPECT_EQ(screen.attr_at(kChoiceRow, kBestCol + 1), 12);
+  EXPECT_TRUE(screen_is(screen, R"(
+                        ╓─ MY CHOICE | BEST ANSWER ──╖
+                        ║   skipped  |     J         ║
+                        ╙────────────────────────────╜
+)",
+                        R"(
+
+                            RRRRRRR       RRR
+
+)",
+                        rows(20, 22)));
 
   press_scan(keys::kF5);
   run_until_waiting();
-  const int rows = 1 + 1 + 1 + 2;
-  EXPECT_EQ(explain_row(rows, 0, 22), " MY CHOICE:   skipped ");
-  EXPECT_EQ(explain_row(rows, 1, 8), "skipped ");
-  EXPECT_EQ(explain_attr(rows, 1), 12);
-  EXPECT_EQ(explain_row(rows, 2, 18), " BEST ANSWER:  J  ");
-  EXPECT_EQ(explain_row(rows, 3, 7), explanation_line(2, 4, 1));
-  EXPECT_EQ(explain_attr(rows, 4), 10);
-  EXPECT_EQ(screen.char_at(kExplainBottom - rows - 1, 3), 201);
+  // 1 + 1 + 1 + 2 rows inside the frame.
+  EXPECT_TRUE(screen_is(screen, R"(
+   ╔═════════════════════════════ EXPLANATION ═══════════════════════════════╗
+   ║ MY CHOICE:   skipped                                                    ║
+   ║skipped                                                                  ║
+   ║ BEST ANSWER:  J                                                         ║
+   ║q2 c4 1                                                                  ║
+   ║q2 c4 2                                                                  ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+    RRRRRRR
+
+    GGGGGGG
+    GGGGGGG
+
+)",
+                        rows(13, 19)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes,
@@ -256,9 +363,51 @@ TEST_F(QuestionScreen, EighteenRowsStillFit) {
   answer(1, 2);
   begin(keys::kF1, keys::kF1).press_scan(keys::kF5);
   run_until_waiting();
-  EXPECT_EQ(screen.char_at(0, 3), 201);
-  EXPECT_EQ(explain_row(18, 0, 18), " MY CHOICE:    B  ");
-  EXPECT_EQ(explain_row(18, 17, 7), explanation_line(1, 1, 8));
+  EXPECT_TRUE(screen_is(screen, R"(
+   ╔═════════════════════════════ EXPLANATION ═══════════════════════════════╗
+   ║ MY CHOICE:    B                                                         ║
+   ║q1 c2 1                                                                  ║
+   ║q1 c2 2                                                                  ║
+   ║q1 c2 3                                                                  ║
+   ║q1 c2 4                                                                  ║
+   ║q1 c2 5                                                                  ║
+   ║q1 c2 6                                                                  ║
+   ║q1 c2 7                                                                  ║
+   ║q1 c2 8                                                                  ║
+   ║ BEST ANSWER:  A                                                         ║
+   ║q1 c1 1                                                                  ║
+   ║q1 c1 2                                                                  ║
+   ║q1 c1 3                                                                  ║
+   ║q1 c1 4                                                                  ║
+   ║q1 c1 5                                                                  ║
+   ║q1 c1 6                                                                  ║
+   ║q1 c1 7                                                                  ║
+   ║q1 c1 8                                                                  ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+    RRRRRRR
+
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+    GGGGGGG
+
+)",
+                        rows(0, 19)));
 }
 
 TEST_F(QuestionScreen, F1ShowsHelpPage1AndHomeTheFullPassage) {

@@ -7,11 +7,13 @@
 
 #include "intro/intro.h"
 #include "platform/memory_backend.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/temp_dir.h"
 #include "windows/windows.h"
 
 namespace {
 
+using testing_support::screen_is;
 using testing_support::TempDir;
 
 const int kPgUp = platform::scan_key(keys::kPgUp);
@@ -52,16 +54,61 @@ class Intro : public ::testing::Test {
 
 TEST_F(Intro, ShowsTheFirstPageInTheFullScreenWindow) {
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 24, 30), " ZEB READING - [Introduction] ");
-  EXPECT_EQ(screen.char_at(0, 0), 218);
-  EXPECT_EQ(screen.char_at(24, 78), 217);
   EXPECT_EQ(page_shown(), 1);
-  EXPECT_EQ(screen.text_at(2, 1, 16), "first page text ");
-  EXPECT_EQ(screen.attr_at(2, 1), 7);
-  EXPECT_EQ(screen.row_text(3).substr(1, 40), std::string(40, ' '));
-  EXPECT_EQ(screen.text_at(23, 1, 72),
-            " <ESC> EXIT :  <PgUp> PREVIOUS PAGE :  <SPACE BAR> or <PgDn> NEXT "
-            "PAGE  ");
+  EXPECT_TRUE(screen_is(screen, R"(
+┌─────────────────────── ZEB READING - [Introduction] ────────────────────────┐
+│PAGE ONE                                                                     │
+│first page text                                                              │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│ <ESC> EXIT :  <PgUp> PREVIOUS PAGE :  <SPACE BAR> or <PgDn> NEXT PAGE       │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
   EXPECT_EQ(screen.cursor_start, 0);
 }
 
@@ -81,10 +128,61 @@ TEST_F(Intro, LastPageKeyLineHasNoNextPage) {
 TEST_F(Intro, PageTextKeepsItsColourMarks) {
   screen.key(keys::kSpace);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(2, 1, 17), "second page text ");
-  EXPECT_EQ(screen.attr_at(2, 8), 112);
-  EXPECT_EQ(screen.attr_at(2, 1), 7);
-  EXPECT_EQ(screen.attr_at(23, 2), 7);
+  // "{page}" in reverse video, its braces gone.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌─────────────────────── ZEB READING - [Introduction] ────────────────────────┐
+│PAGE TWO                                                                     │
+│second page text                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│ <ESC> EXIT :  <PgUp> PREVIOUS PAGE :  <SPACE BAR> or <PgDn> NEXT PAGE       │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+        ####
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
 }
 
 struct PagingCase {

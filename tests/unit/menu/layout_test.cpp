@@ -3,12 +3,14 @@
 #include <string>
 
 #include "menu/menu_layout.h"
+#include "tests/support/golden_screen.h"
 #include "tests/unit/menu/menu_test_fixture.h"
 
 namespace {
 
 using menu_test::MenuTest;
 using menu_test::screen_row;
+using testing_support::screen_is;
 
 struct StatusCase {
   int status;
@@ -80,26 +82,61 @@ TEST_F(MenuTest, DrawsTheWindowNameOptionsAndKeyLines) {
   dir.write(kScoreFileName, menu_test::score_file("Kim", 1));
   past_title();
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 25, 28), " ZEB READING MENU : TEST #1 ");
-  EXPECT_EQ(screen.char_at(0, 0), 218);
-  EXPECT_EQ(screen.char_at(24, 78), 217);
-  EXPECT_EQ(screen.text_at(4, 1, 14), "STUDENT: Kim  ");
-  EXPECT_EQ(screen.attr_at(4, 10), 3);
-  EXPECT_EQ(screen.attr_at(4, 1), 7);
-  const char* lines[] = {
-      "A.  Introduction",     "B.  Test Mode",
-      "C.  Explanation Mode", "D.  Tutorial Mode",
-      "E.  Score & Analysis", "F.  Enter Name \\ Clear Score File"};
-  for (int option = 0; option < 6; ++option) {
-    std::string line = lines[option];
-    EXPECT_EQ(
-        screen.text_at(screen_row(option), 27, static_cast<int>(line.size())),
-        line);
-    EXPECT_EQ(screen.attr_at(screen_row(option), 27), 7);
-  }
-  EXPECT_EQ(screen.text_at(22, 1, 30), std::string(30, ' '));
-  EXPECT_EQ(screen.text_at(23, 1, 30), " <ESC> EXIT :  <F1> HELP      ");
-  EXPECT_EQ(screen.attr_at(screen_row(0), menu_test::kMarkCol), 3);
+  // Status 1: Introduction, Test Mode and the name's option open.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌──────────────────────── ZEB READING MENU : TEST #1 ─────────────────────────┐
+│                                                                             │
+│STATUS:  Test Mode in progress                                               │
+│                                                                             │
+│STUDENT: Kim                                                                 │
+│                                                                             │
+│                       [X]A.  Introduction                                   │
+│                                                                             │
+│                       [ ]B.  Test Mode                                      │
+│                                                                             │
+│                       ** C.  Explanation Mode                               │
+│                                                                             │
+│                       ** D.  Tutorial Mode                                  │
+│                                                                             │
+│                       ** E.  Score & Analysis                               │
+│                                                                             │
+│                       [ ]F.  Enter Name \ Clear Score File                  │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│ <ESC> EXIT :  <F1> HELP                                                     │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+          ccccccccccccccccccccc
+
+          ccc
+
+                         c
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
 }
 
 TEST_F(MenuTest, NameWithColourMarksIsShownAsItStands) {

@@ -3,39 +3,71 @@
 #include <vector>
 
 #include "menu/title_screen.h"
+#include "tests/support/golden_screen.h"
 #include "tests/unit/menu/menu_test_fixture.h"
 
 namespace {
 
 using menu_test::MenuTest;
-
-struct Credit {
-  int row;  // screen row and column: inner position + 1
-  int col;
-  int attribute;
-};
+using testing_support::screen_is;
 
 TEST_F(MenuTest, TitleScreenShowsNineCreditLinesAndThePrompt) {
   run_until_waiting();
-  const Credit credits[] = {{6, 37, 10},  {8, 30, 7},  {10, 17, 7},
-                            {12, 30, 10}, {14, 28, 3}, {16, 14, 3},
-                            {17, 14, 3},  {19, 14, 3}, {20, 14, 3}};
-  for (const Credit& c : credits) {
-    EXPECT_NE(screen.char_at(c.row, c.col), ' ') << c.row;
-    EXPECT_EQ(screen.attr_at(c.row, c.col), c.attribute) << c.row;
-    EXPECT_EQ(screen.char_at(c.row, c.col - 1), ' ') << c.row;
-  }
-  EXPECT_EQ(screen.text_at(6, 37, 11), "ZEB READING");
-  int lines = 0;
-  for (int row = 0; row < 25; ++row) {
-    if (screen.row_text(row) != std::string(80, ' ')) {
-      ++lines;
-    }
-  }
-  EXPECT_EQ(lines, 10);  // nine credits and the prompt
-  EXPECT_EQ(screen.text_at(23, 0, 32), "  <SPACE BAR> START             ");
-  EXPECT_EQ(screen.attr_at(23, 2), 7);
-  EXPECT_EQ(screen.char_at(0, 0), ' ');  // no frame
+  // Nine credit lines and the prompt, no frame.
+  EXPECT_TRUE(screen_is(screen, R"(
+
+
+
+
+
+
+                                     ZEB READING
+
+                              Reading Test Preparation
+
+                 One practice test: four passages, 40 questions, 35 minutes
+
+                              For the Linux terminal
+
+                            Read widely, read closely
+
+              The passages, questions and explanations in this package
+              were written for it and come from no published test.
+
+              Your work is kept in sr_zeb.dat in this folder.
+              At the menu, F1 shows help and Esc leaves ZEB READING.
+
+
+  <SPACE BAR> START
+
+)",
+                        R"(
+
+
+
+
+
+
+                                     GGGGGGGGGGG
+
+
+
+
+
+                              GGGGGGGGGGGGGGGGGGGGGG
+
+                            ccccccccccccccccccccccccc
+
+              cccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+              cccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+              ccccccccccccccccccccccccccccccccccccccccccccccc
+              cccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+
+
+
+)"));
   EXPECT_EQ(screen.cursor_start, 0);
   EXPECT_EQ(screen.cursor_end, 0);
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden_screen.h"
 #include "tests/unit/pick/pick_test_fixture.h"
 
 namespace {
 
 using pick_test::PickTest;
 using pick_test::screen_row;
+using testing_support::screen_is;
 
 platform::ProgramResult ended(int status) {
   platform::ProgramResult result;
@@ -38,29 +40,61 @@ TEST_F(PickTest, ListsEachTestWithTheMenusStatusAndTheTotalOfAScoredOne) {
     ++k;
   }
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 24, 29), " ZEB READING : CHOOSE A TEST ");
-  EXPECT_EQ(screen.char_at(0, 0), 218);
-  EXPECT_EQ(screen.char_at(24, 78), 217);
-  k = 0;
-  for (const StatusCase& c : kStatuses) {
-    const int row = screen_row(k);
-    std::string label =
-        "[ ]" + std::to_string(k + 1) + ".  TEST #" + std::to_string(k + 1);
-    if (k == 0) {
-      label[1] = 'X';
-    }
-    EXPECT_EQ(screen.text_at(row, 6, label.size()), label) << c.status;
-    EXPECT_EQ(screen.text_at(row, 25, std::string(c.text).size() + 1),
-              std::string(c.text) + " ")
-        << c.status;
-    EXPECT_EQ(screen.attr_at(row, 25), 3) << c.status;
-    std::string total = std::to_string(20 + k) + " of 40 correct";
-    EXPECT_EQ(screen.text_at(row, 55, total.size()) == total, c.scored)
-        << c.status << " " << screen.row_text(row);
-    ++k;
-  }
-  EXPECT_EQ(screen.find_row("A test's number starts it"), 20);
-  EXPECT_EQ(screen.find_row(" <ESC> EXIT :  <ENTER> START"), 23);
+  // The statuses in the menu's words, a scored test's total beside it.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌─────────────────────── ZEB READING : CHOOSE A TEST ─────────────────────────┐
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│     [X]1.  TEST #1     No options in progress                               │
+│                                                                             │
+│     [ ]2.  TEST #2     Test Mode in progress                                │
+│                                                                             │
+│     [ ]3.  TEST #3     Test Mode completed           22 of 40 correct       │
+│                                                                             │
+│     [ ]4.  TEST #4     Tutorial Mode in progress                            │
+│                                                                             │
+│     [ ]5.  TEST #5     Tutorial Mode completed       24 of 40 correct       │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│ A test's number starts it, or move the X and press Enter.                   │
+│                                                                             │
+│                                                                             │
+│ <ESC> EXIT :  <ENTER> START                                                 │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+
+
+
+       c                 cccccccccccccccccccccc
+
+                         ccccccccccccccccccccc
+
+                         ccccccccccccccccccc           cccccccccccccccc
+
+                         ccccccccccccccccccccccccc
+
+                         ccccccccccccccccccccccc       cccccccccccccccc
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
 }
 
 struct BrokenCase {

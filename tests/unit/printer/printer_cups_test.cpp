@@ -13,6 +13,7 @@
 
 #include "tests/unit/score/case_name.h"
 
+#include "tests/support/golden_report.h"
 #include "tests/unit/printer/throwaway_spooler.h"
 
 namespace {
@@ -121,6 +122,17 @@ TEST_F(PrinterCups, JobIsPlainTextWithItsBytesUnchanged) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].title, "ZEB READING score report");
   EXPECT_EQ(jobs[0].format, "text/plain");
+}
+
+// The score report from the golden file reaches the printer byte for byte.
+TEST_F(PrinterCups, TheScoreReportArrivesAsItWasSent) {
+  make_default();
+  const std::string report =
+      testing_support::golden_report("Ann Lee, 18 right");
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(print(report), JobResult::kSent);
+  ASSERT_TRUE(catcher.wait_for_jobs(1, 15000));
+  EXPECT_EQ(catcher.jobs()[0], report);
 }
 
 TEST_F(PrinterCups, EachCallIsOneJob) {

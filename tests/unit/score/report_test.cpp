@@ -7,11 +7,14 @@
 
 #include "score/report.h"
 #include "score/state.h"
+#include "tests/support/golden_report.h"
 #include "tests/unit/score/case_name.h"
 #include "tests/unit/score/zeb_rs_fixture.h"
 
 namespace score_test {
 namespace {
+
+using testing_support::golden_report;
 
 // 7 right in topic 1, 10 in topic 2, none in topic 3, 1 in topic 4.
 const std::string kMixedRight =
@@ -20,24 +23,10 @@ const std::string kMixedRight =
     "0000000000"
     "1000000000";
 
-// Rows 3 to 13 of the report for kMixedRight.
-const std::string kMixedTotalsAndTable =
-    "   Total Questions      = 40\n"
-    "   Questions Correct    = 18\n"
-    "   Questions Incorrect  = 22\n"
-    "   Percent Correct      = 45.0\n"
-    "\n"
-    "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n"
-    "  Prose Fiction                        10         7      70.0\n"
-    "  Humanities                           10        10     100.0\n"
-    "  Social Studies                       10         0       0.0\n"
-    "  Natural Sciences                     10         1      10.0\n"
-    "\n";
-
 struct NameCase {
   const char* what;
   std::string name;
-  std::string first_rows;  // rows 1 and 2 as printed
+  const char* report;  // the golden file's case
   friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -51,8 +40,7 @@ TEST_P(ReportRows, AreTheThirteenRowsWithLineFeedsOnly) {
   ASSERT_EQ(screen.jobs.size(), 1u);
   EXPECT_EQ(screen.jobs[0].title, "ZEB READING score report");
   const std::string& paper = screen.jobs[0].bytes;
-  EXPECT_EQ(paper, GetParam().first_rows + kMixedTotalsAndTable)
-      << GetParam().what;
+  EXPECT_EQ(paper, golden_report(GetParam().report)) << GetParam().what;
   EXPECT_EQ(paper.find('\r'), std::string::npos);
   EXPECT_EQ(paper.find('\f'), std::string::npos);
 }
@@ -63,34 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The name line keeps its line end: two empty lines follow.
         NameCase{"22 characters", "ABCDEFGHIJKLMNOPQRSTUV",
-                 "      ZEB READING - [Score & Analysis]\n"
-                 "\n"
-                 "STUDENT: ABCDEFGHIJKLMNOPQRSTUV\n"
-                 "\n"
-                 "\n"},
+                 "22-character name, 18 right"},
         // 23 characters fill the name field; its line end is not kept.
         NameCase{"23 characters", "ABCDEFGHIJKLMNOPQRSTUVW",
-                 "      ZEB READING - [Score & Analysis]\n"
-                 "\n"
-                 "STUDENT: ABCDEFGHIJKLMNOPQRSTUVW\n"
-                 "\n"},
-        NameCase{"with marks", "Kim {at} @Home",
-                 "      ZEB READING - [Score & Analysis]\n"
-                 "\n"
-                 "STUDENT: Kim {at} @Home\n"
-                 "\n"
-                 "\n"}),
+                 "23-character name, 18 right"},
+        NameCase{"with marks", "Kim {at} @Home", "name with marks, 18 right"}),
     score_test::CaseName());
 
 TEST_F(ZebRs, AllCorrectPrintsFullFields) {
   past_intro().key(f9()).key(keys::kEsc);
   EXPECT_EQ(run(), EXIT_NORMAL);
   ASSERT_EQ(screen.jobs.size(), 1u);
-  const std::string& paper = screen.jobs[0].bytes;
-  EXPECT_NE(paper.find("   Percent Correct      = 100.0\n"), std::string::npos);
-  EXPECT_NE(paper.find("  Humanities                           10        10"
-                       "     100.0\n"),
-            std::string::npos);
+  EXPECT_EQ(screen.jobs[0].bytes, golden_report("all right"));
 }
 
 TEST_F(ZebRs, TopicWithoutQuestionsPrintsZero) {
@@ -99,15 +71,9 @@ TEST_F(ZebRs, TopicWithoutQuestionsPrintsZero) {
   past_intro().key(f9()).key(keys::kEsc);
   EXPECT_EQ(run(), EXIT_NORMAL);
   ASSERT_EQ(screen.jobs.size(), 1u);
-  const std::string& paper = screen.jobs[0].bytes;
-  EXPECT_NE(paper.find("  Prose Fiction                        20        20"
-                       "     100.0\n"),
-            std::string::npos)
-      << paper;
-  EXPECT_NE(paper.find("  Natural Sciences                      0         0"
-                       "       0.0\n"),
-            std::string::npos)
-      << paper;
+  EXPECT_EQ(
+      screen.jobs[0].bytes,
+      golden_report("all right, topic 1 of 20 questions and topic 4 of none"));
 }
 
 TEST_F(ZebRs, EveryF9PrintsTheReportAgain) {
@@ -186,23 +152,7 @@ TEST_F(ZebRs, ReportTextUsesTheHeldState) {
   std::snprintf(score::record.name, sizeof score::record.name, "Jo\n");
   score::tally = score::Tally{};
   const std::string text = score::report_text();
-  EXPECT_EQ(text,
-            "      ZEB READING - [Score & Analysis]\n"
-            "\n"
-            "STUDENT: Jo\n"
-            "\n"
-            "\n"
-            "   Total Questions      = 40\n"
-            "   Questions Correct    =  0\n"
-            "   Questions Incorrect  = 40\n"
-            "   Percent Correct      =  0.0\n"
-            "\n"
-            "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n"
-            "  Prose Fiction                         0         0       0.0\n"
-            "  Humanities                            0         0       0.0\n"
-            "  Social Studies                        0         0       0.0\n"
-            "  Natural Sciences                      0         0       0.0\n"
-            "\n");
+  EXPECT_EQ(text, golden_report("empty tally"));
 }
 
 }  // namespace

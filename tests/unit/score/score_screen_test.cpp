@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden_screen.h"
 #include "tests/unit/score/case_name.h"
 #include "tests/unit/score/zeb_rs_fixture.h"
 
 namespace score_test {
 namespace {
+
+using testing_support::rows;
+using testing_support::screen_is;
 
 // Screen rows and columns of window 0's inner cells: one more than inside.
 constexpr int kTotalsCol = 12;
@@ -24,10 +28,15 @@ const std::string kMixedRight =
 TEST_F(ZebRs, ShowsTheTitleAndTheStudent) {
   past_intro();
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 22, 34), " ZEB READING - [Score & Analysis] ");
-  EXPECT_EQ(screen.text_at(1, 2, 18), "STUDENT:  Ann Lee ");
-  EXPECT_EQ(screen.attr_at(1, 2), 7);
-  EXPECT_EQ(screen.attr_at(1, 12), 3);
+  EXPECT_TRUE(screen_is(screen, R"(
+┌───────────────────── ZEB READING - [Score & Analysis] ──────────────────────┐
+│ STUDENT:  Ann Lee                                                           │
+)",
+                        R"(
+
+            ccccccc
+)",
+                        rows(0, 1)));
 }
 
 TEST_F(ZebRs, NameIsShownAsTypedWithItsMarks) {
@@ -110,23 +119,61 @@ TEST_F(ZebRs, TopicTableShowsCountsAndPercentages) {
   write_answers(answers_right_at(kMixedRight));
   past_intro();
   run_until_waiting();
-  EXPECT_EQ(
-      screen.text_at(8, 1, 65),
-      "     TOPIC                        QUESTIONS   CORRECT   PERCENT  ");
-  EXPECT_EQ(screen.attr_at(8, 6), 7);
-  const std::vector<std::string> rows = {
-      "  Prose Fiction                       10         7       70.0     ",
-      "  Humanities                          10        10      100.0     ",
-      "  Social Studies                      10         0        0.0     ",
-      "  Natural Sciences                    10         1       10.0     ",
-  };
-  for (int t = 0; t < 4; ++t) {
-    EXPECT_EQ(screen.text_at(9 + t, 1, 66), rows[t]) << t;
-    EXPECT_EQ(screen.attr_at(9 + t, 1), 3) << t;
-    EXPECT_EQ(screen.attr_at(9 + t, 60), 3) << t;
-  }
-  EXPECT_EQ(screen.text_at(23, 1, 26), "<ESC> EXIT :  <F9> PRINT  ");
-  EXPECT_EQ(screen.attr_at(23, 1), 7);
+  // The values in cyan: the name, the totals and the table's rows.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌───────────────────── ZEB READING - [Score & Analysis] ──────────────────────┐
+│ STUDENT:  Ann Lee                                                           │
+│                                                                             │
+│           Total Questions     =   40                                        │
+│           Questions Correct   =   18                                        │
+│           Questions Incorrect =   22                                        │
+│           Percent Correct     =   45.0                                      │
+│                                                                             │
+│     TOPIC                        QUESTIONS   CORRECT   PERCENT              │
+│  Prose Fiction                       10         7       70.0                │
+│  Humanities                          10        10      100.0                │
+│  Social Studies                      10         0        0.0                │
+│  Natural Sciences                    10         1       10.0                │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│<ESC> EXIT :  <F9> PRINT  <F3> SKILLS :  <F4> PACING                         │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+            ccccccc
+
+                                    cc
+                                    cc
+                                    cc
+                                    cccc
+
+
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
 }
 
 TEST_F(ZebRs, TopicOfTwelveQuestionsShowsTwelve) {

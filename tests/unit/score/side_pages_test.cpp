@@ -8,6 +8,7 @@
 
 #include "content/skill_file.h"
 #include "content/time_file.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/skill_files.h"
 #include "tests/unit/score/zeb_rs_fixture.h"
 
@@ -15,21 +16,11 @@ namespace score_test {
 namespace {
 
 using testing_support::kFixtureRight;
+using testing_support::screen_is;
 
 // A page's inner row r is screen row r + 1, from screen column 1.
 constexpr int kPageTop = 1;
 constexpr int kPageLeft = 1;
-
-const std::string kFull = "\xDB";
-const std::string kEmpty = "\xB0";
-
-std::string bar(int full) {
-  std::string cells;
-  for (int i = 0; i < 10; ++i) {
-    cells += i < full ? kFull : kEmpty;
-  }
-  return cells;
-}
 
 // Answers with status 4 and the seconds left given.
 std::string score_with(const std::string& answers, int seconds) {
@@ -69,42 +60,62 @@ TEST_F(SidePages, TheKeyLineNamesThePagesBesideTheDesignedKeys) {
 TEST_F(SidePages, SkillPageFromKnownTags) {
   past_intro().key(f3());
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 31, 16), " SCORE BY SKILL ");
-  expect_rows({
-      {0, "  SKILL                             QUESTIONS  CORRECT  PERCENT"},
-      {1, "  Key ideas and details                    20       16     80.0  " +
-              bar(8)},
-      {2, "     detail                                 8        8    100.0  " +
-              bar(10)},
-      {3, "     inference                              6        3     50.0  " +
-              bar(5)},
-      {4, "     main-idea                              6        5     83.3  " +
-              bar(8)},
-      {5, "  Craft and structure                      13        8     61.5  " +
-              bar(6)},
-      {6, "     vocabulary                             6        2     33.3  " +
-              bar(3)},
-      {7, "     point-of-view                          1        0      0.0  " +
-              bar(0)},
-      {8, "     tone                                   6        6    100.0  " +
-              bar(10)},
-      {9, "  Integration of knowledge and ideas        7        4     57.1  " +
-              bar(6)},
-      {10, "     argument                               4        1     25.0  " +
-               bar(3)},
-      {11, "     synthesis                              3        3    100.0  " +
-               bar(10)},
-      {12, std::string(75, ' ')},
-      // argument 1 of 4 and vocabulary 2 of 6 have the lowest shares;
-      // point-of-view, 0 of 1, has too few questions to single out.
-      {18, "  PRACTISE NEXT"},
-      {19, "  1. argument: 1 of 4 right; missed 34, 35, 36 "},
-      {20, "  2. vocabulary: 2 of 6 right; missed 21, 22, 23, 24 "},
-      {21,
-       "  Review the missed questions in Explanation Mode (menu option C, "
-       "F5)."},
-      {22, "<F3> or <ESC> BACK :  <F4> PACING"},
-  });
+  // argument 1 of 4 and vocabulary 2 of 6 have the lowest shares;
+  // point-of-view, 0 of 1, has too few questions to single out.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌────────────────────────────── SCORE BY SKILL ───────────────────────────────┐
+│  SKILL                             QUESTIONS  CORRECT  PERCENT              │
+│  Key ideas and details                    20       16     80.0  ████████░░  │
+│     detail                                 8        8    100.0  ██████████  │
+│     inference                              6        3     50.0  █████░░░░░  │
+│     main-idea                              6        5     83.3  ████████░░  │
+│  Craft and structure                      13        8     61.5  ██████░░░░  │
+│     vocabulary                             6        2     33.3  ███░░░░░░░  │
+│     point-of-view                          1        0      0.0  ░░░░░░░░░░  │
+│     tone                                   6        6    100.0  ██████████  │
+│  Integration of knowledge and ideas        7        4     57.1  ██████░░░░  │
+│     argument                               4        1     25.0  ███░░░░░░░  │
+│     synthesis                              3        3    100.0  ██████████  │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│                                                                             │
+│  PRACTISE NEXT                                                              │
+│  1. argument: 1 of 4 right; missed 34, 35, 36                               │
+│  2. vocabulary: 2 of 6 right; missed 21, 22, 23, 24                         │
+│  Review the missed questions in Explanation Mode (menu option C, F5).       │
+│<F3> or <ESC> BACK :  <F4> PACING                                            │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+
+
+
+
+
+ ccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+
+)"));
 }
 
 TEST_F(SidePages, NothingMissedLeavesNothingToPractise) {
@@ -170,29 +181,61 @@ TEST_F(SidePages, PacingPageFromKnownSeconds) {
   dir.write(kScoreFileName, score_with(answers, 0));
   past_intro().key(f4());
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 35, 8), " PACING ");
-  expect_rows({
-      {0, "  PASSAGE                         USED  EVEN PACE   DIFFERENCE"},
-      {1, "  1 Prose Fiction                12:20       8:45        +3:35"},
-      {2, "  2 Humanities                    5:00       8:45        -3:45"},
-      {3, "  3 Social Studies                7:55       8:45        -0:50"},
-      {4, "  4 Natural Sciences              4:00       8:45        -4:45"},
-      {5, "    All four                     29:15      35:00        -5:45"},
-      {7, "  THE QUESTIONS THAT TOOK LONGEST"},
-      {8, "  Question 21   passage 3      4:10"},
-      {9, "  Question 31   passage 4      4:00"},
-      {10, "  Question  3   passage 1      3:20"},
-      {11, "  Question 22   passage 3      3:00"},
-      // Nine questions took 60 s: the lowest number comes first.
-      {12, "  Question  1   passage 1      1:00"},
-      {14, "  WHEN THE TIME RAN OUT"},
-      {15, "  Questions reached              24   the furthest: 31"},
-      {16, "    answered                     21"},
-      {17, "    skipped                       1"},
-      {18, "    viewed but not answered       2"},
-      {19, "  Questions not reached          16"},
-      {22, "<F4> or <ESC> BACK :  <F3> SKILLS"},
-  });
+  // Nine questions took 60 s: the lowest number comes first.
+  EXPECT_TRUE(screen_is(screen, R"(
+┌────────────────────────────────── PACING ───────────────────────────────────┐
+│  PASSAGE                         USED  EVEN PACE   DIFFERENCE               │
+│  1 Prose Fiction                12:20       8:45        +3:35               │
+│  2 Humanities                    5:00       8:45        -3:45               │
+│  3 Social Studies                7:55       8:45        -0:50               │
+│  4 Natural Sciences              4:00       8:45        -4:45               │
+│    All four                     29:15      35:00        -5:45               │
+│                                                                             │
+│  THE QUESTIONS THAT TOOK LONGEST                                            │
+│  Question 21   passage 3      4:10                                          │
+│  Question 31   passage 4      4:00                                          │
+│  Question  3   passage 1      3:20                                          │
+│  Question 22   passage 3      3:00                                          │
+│  Question  1   passage 1      1:00                                          │
+│                                                                             │
+│  WHEN THE TIME RAN OUT                                                      │
+│  Questions reached              24   the furthest: 31                       │
+│    answered                     21                                          │
+│    skipped                       1                                          │
+│    viewed but not answered       2                                          │
+│  Questions not reached          16                                          │
+│                                                                             │
+│                                                                             │
+│<F4> or <ESC> BACK :  <F3> SKILLS                                            │
+└─────────────────────────────────────────────────────────────────────────────┘
+)",
+                        R"(
+
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+
+ ccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+
+ ccccccccccccccccccccccc
+ cccccccccccccccccccccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+ ccccccccccccccccccccccccccccccccccc
+
+
+
+
+)"));
 }
 
 TEST_F(SidePages, PacingStandingFollowsHowTheTestStopped) {

@@ -114,15 +114,29 @@ TEST_F(Clock, F8ShowsTheTimeAndTheCounts) {
   write_scores(score_file("1239"));
   start().wait_ms(75'500).key(platform::scan_key(keys::kF8));
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(16, 28, 16), " SESSION STATUS ");
-  EXPECT_EQ(screen.char_at(16, 10), 201);  // double frame
-  EXPECT_EQ(screen.text_at(18, 28, 16), "TIME LEFT: 33:45");
-  EXPECT_EQ(screen.attr_at(18, 28), 12);
-  EXPECT_EQ(screen.text_at(19, 25, 26), " Questions viewed        4");
-  EXPECT_EQ(screen.text_at(20, 25, 26), " Questions answered      3");
-  EXPECT_EQ(screen.text_at(21, 25, 26), " Questions skipped       1");
-  EXPECT_EQ(screen.attr_at(19, 25), 13);
-  EXPECT_EQ(screen.text_at(23, 26, 20), "<SPACE BAR> CONTINUE");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                                   ║
+║                 TIME LEFT: 33:45                  ║
+║               Questions viewed        4           ║
+║               Questions answered      3           ║
+║               Questions skipped       1           ║
+║                                                   ║
+║               <SPACE BAR> CONTINUE                ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+                  RRRRRRRRRRRRRRRR
+               MMMMMMMMMMMMMMMMMMMMMMMMMM
+               MMMMMMMMMMMMMMMMMMMMMMMMMM
+               MMMMMMMMMMMMMMMMMMMMMMMMMM
+
+
+
+)",
+                        kStatusBox));
 
   // Space closes the window and the question is back as it was.
   write_scores(score_file("1239"));
@@ -137,9 +151,12 @@ TEST_F(Clock, F8CountsTwoDigitsRightAligned) {
   write_scores(score_file(std::string(12, '2') + "99"));
   start().key(platform::scan_key(keys::kF8));
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(19, 25, 26), " Questions viewed       14");
-  EXPECT_EQ(screen.text_at(20, 25, 26), " Questions answered     12");
-  EXPECT_EQ(screen.text_at(21, 25, 26), " Questions skipped       2");
+  EXPECT_TRUE(screen_text_is(screen, R"(
+║               Questions viewed       14           ║
+║               Questions answered     12           ║
+║               Questions skipped       2           ║
+)",
+                             kStatusCounts));
 }
 
 TEST_F(Clock, LoadTimeIsGivenBack) {

@@ -22,22 +22,40 @@ TEST_F(Driver, ShowsTheInstructionsPageBeforeTheClockStarts) {
 TEST_F(Driver, DrawsTheFrameOfTheQuestionScreen) {
   start();
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(0, 25, 27), " ZEB READING - [Test Mode] ");
-  EXPECT_EQ(screen.text_at(1, 3, 22), "STUDENT: Test Student ");
-  EXPECT_EQ(screen.attr_at(1, 12), 3);
-  EXPECT_EQ(screen.text_at(10, 3, 12), "QUESTION:  1");
-  EXPECT_EQ(screen.attr_at(10, 14), 14);
-  EXPECT_EQ(screen.text_at(22, 1, 27), " SKIP   A     B     C     D");
-  EXPECT_EQ(screen.text_at(23, 1, 31), " [X]   [ ]   [ ]   [ ]   [ ]  :");
-  EXPECT_EQ(screen.text_at(23, 34, 34),
-            "PASSAGE| Line <\x18> <\x19>, Full <Home>");
-  EXPECT_EQ(screen.text_at(24, 0, 69),
-            " <ESC> EXIT :  <F1> HELP :  <F3> PREVIOUS :  <F7> TIME :  "
-            "<F8> STATUS");
-  EXPECT_EQ(clock_text(), "TIME LEFT: 35:00");
-  EXPECT_EQ(screen.attr_at(kClockRow, kClockCol), 12);
-  // The passage strip's frame and its first line of text.
-  EXPECT_EQ(screen.char_at(2, 3), 218);
+  // The frame's rows; the passage and the question between them are the
+  // shipped content's.
+  EXPECT_TRUE(screen_is(screen, R"(
+                          ZEB READING - [Test Mode]
+   STUDENT: Test Student                                TIME LEFT: 35:00
+   ┌───────────────────────────────────────────────────────────────────────┐
+)",
+                        R"(
+
+            cccccccccccc                                RRRRRRRRRRRRRRRR
+
+)",
+                        rows(0, 2)));
+  EXPECT_TRUE(screen_is(screen, R"(
+   └───────────────────────────────────────────────────────────────────────┘
+   QUESTION:  1
+)",
+                        R"(
+
+             YY
+)",
+                        rows(9, 10)));
+  EXPECT_TRUE(screen_is(screen, R"(
+  SKIP   A     B     C     D
+  [X]   [ ]   [ ]   [ ]   [ ]  :  PASSAGE| Line <↑> <↓>, Full <Home>
+ <ESC> EXIT :  <F1> HELP :  <F3> PREVIOUS :  <F7> TIME :  <F8> STATUS
+)",
+                        R"(
+
+   c
+
+)",
+                        rows(22, 24)));
+  // The strip's first line of text, in cyan.
   EXPECT_EQ(screen.attr_at(kStripRow, kStripCol), 3);
   EXPECT_NE(strip_row(0), std::string(kStripWidth, ' '));
 }
@@ -101,9 +119,29 @@ TEST_F(Driver, CompletedTestEndsWithoutWriting) {
   write_scores(file);
   start();
   run_until_waiting();
-  EXPECT_EQ(message(), "                 -TEST COMPLETED- ");
-  EXPECT_EQ(screen.attr_at(kMessageRow, kMessageCol + 17), 12);
-  EXPECT_EQ(screen.text_at(23, 26, 20), "<SPACE BAR> CONTINUE");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                                   ║
+║                 -TEST COMPLETED-                  ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║               <SPACE BAR> CONTINUE                ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+)",
+                        kStatusBox));
 
   start().key('x').key(keys::kEsc).key(keys::kSpace);
   EXPECT_EQ(run(), EXIT_NORMAL);
@@ -150,9 +188,29 @@ TEST_F(Driver, ForwardFromQuestion40OpensTheBox) {
   write_scores(score_file(std::string(39, '1')));
   start().keys("g");
   run_until_waiting();
-  EXPECT_EQ(message(), "                  -LAST QUESTION- ");
-  EXPECT_EQ(screen.text_at(23, 18, 37),
-            "<SPACE BAR> REVIEW TEST :  <ESC> EXIT");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                                   ║
+║                  -LAST QUESTION-                  ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║                                                   ║
+║       <SPACE BAR> REVIEW TEST :  <ESC> EXIT       ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+ RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+)",
+                        kStatusBox));
   EXPECT_EQ(answer(40), 2);
 }
 

@@ -3,20 +3,17 @@
 // for the test.
 #pragma once
 
-#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
-#include "platform/memory_backend.h"
-#include "question/sitting.h"
 #include "test_mode/zeb_r.h"
 #include "tests/support/content_files.h"
+#include "tests/support/golden_screen.h"
+#include "tests/support/question_program_test.h"
 #include "tests/support/score_files.h"
-#include "tests/support/temp_dir.h"
-#include "windows/windows.h"
 
 namespace test_mode_testing {
 
@@ -27,12 +24,21 @@ constexpr int kMarkRow = 23;
 constexpr int kMarkCols[] = {3, 9, 15, 21, 27};
 constexpr int kMessageRow = 18, kMessageCol = 11;
 constexpr int kStripRow = 3, kStripCol = 4, kStripWidth = 71;
-
-inline int scan(int code) {
-  return platform::scan_key(code);
-}
+// The status box (window 6) with its frame, and its three rows of counts.
+constexpr testing_support::Region kStatusBox{.top = 16,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
+constexpr testing_support::Region kStatusCounts{.top = 19,
+                                                .bottom = 21,
+                                                .left = 10,
+                                                .right = 62};
 
 using testing_support::parse_scores;
+using testing_support::rows;
+using testing_support::scan;
+using testing_support::screen_is;
+using testing_support::screen_text_is;
 using testing_support::WrittenScores;
 
 // A score file as the programs write it.
@@ -45,9 +51,19 @@ inline std::string score_file(const std::string& answers,
       {answers, seconds, status, reserved, name});
 }
 
-class TestModeFixture : public ::testing::Test {
+class TestModeFixture : public testing_support::QuestionProgramTest {
  protected:
+  TestModeFixture()
+      : QuestionProgramTest(
+            test_mode::run,
+            {.number_row = kNumberRow,
+             .number_col = kNumberCol,
+             .number_width = 2,
+             .mark_row = kMarkRow,
+             .mark_cols = {std::begin(kMarkCols), std::end(kMarkCols)}}) {}
+
   void SetUp() override {
+    QuestionProgramTest::SetUp();
     for (const std::string& name :
          testing_support::question_program_files("zeb_r.hlp")) {
       dir.copy_data(name);
@@ -55,38 +71,9 @@ class TestModeFixture : public ::testing::Test {
     write_scores(score_file(""));
   }
 
-  void write_scores(const std::string& text) {
-    dir.write(kScoreFileName, text);
-  }
-  std::string scores_text() const { return dir.read(kScoreFileName); }
-  WrittenScores scores() const { return parse_scores(scores_text()); }
-
-  // Runs to the end and returns the exit code.
-  int run() { return platform::run_to_exit(test_mode::run); }
-  // Runs until the script is used up and the program waits for a key.
-  void run_until_waiting() {
-    EXPECT_THROW(test_mode::run(), platform::ScriptEnded);
-  }
-
   // The instructions page closes with the Space bar.
   platform::MemoryBackend& start() { return screen.key(keys::kSpace); }
 
-  int question_on_screen() const {
-    return std::atoi(screen.text_at(kNumberRow, kNumberCol, 2).c_str());
-  }
-  // Position 0 (SKIP) to 4 of the mark, or -1 when none is drawn.
-  int mark_position() const {
-    int found = -1;
-    for (int i = 0; i < 5; ++i) {
-      if (screen.char_at(kMarkRow, kMarkCols[i]) == 'X') {
-        if (found >= 0) {
-          return -2;  // more than one mark
-        }
-        found = i;
-      }
-    }
-    return found;
-  }
   std::string clock_text() const {
     return screen.text_at(kClockRow, kClockCol, 16);
   }
@@ -96,12 +83,6 @@ class TestModeFixture : public ::testing::Test {
   std::string strip_row(int row) const {
     return screen.text_at(kStripRow + row, kStripCol, kStripWidth);
   }
-  int16_t answer(int question) const {
-    return question::sitting.score.answers[question - 1];
-  }
-
-  platform::MemoryBackend screen;
-  testing_support::TempDir dir;
 };
 
 }  // namespace test_mode_testing

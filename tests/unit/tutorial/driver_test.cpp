@@ -22,12 +22,60 @@ TEST_F(Driver, ANewFileStartsWithHelpPageZeroThenQuestionOne) {
   start();
   run_until_waiting();
   EXPECT_EQ(question_on_screen(), 1);
-  EXPECT_EQ(screen.text_at(10, 13, 4), "  1 ");
-  EXPECT_EQ(screen.text_at(1, 52, 7), "TOPIC: ");
-  EXPECT_EQ(screen.text_at(1, 58, 18), " PROSE FICTION    ");
-  EXPECT_EQ(screen.text_at(24, 0, 41),
-            "  <ESC> EXIT :  <F1> HELP :  <F8> STATUS ");
-  EXPECT_EQ(screen.text_at(kBracketRow, 1, 27), " [X]    [ ]    [ ]    [ ] :");
+  EXPECT_TRUE(screen_is(screen, R"(
+                        ZEB READING - [Tutorial Mode]
+   STUDENT: Ann Lee                                 TOPIC: PROSE FICTION
+   ┌───────────────────────────────────────────────────────────────────────┐
+   │ Line 2 of fixture passage 1.                                          │
+   │ Line 3 of fixture passage 1.                                          │
+   │ Line 4 of fixture passage 1.                                          │
+   │ Line 5 of fixture passage 1.                                          │
+   │ Line 6 of fixture passage 1.                                          │
+   │ Line 7 of fixture passage 1.                                          │
+   └───────────────────────────────────────────────────────────────────────┘
+   QUESTION:   1
+   Stem line 1 of question 1?
+   Aword word word word word word word word word word word word word word .
+   B. Choice 2 of question 1.
+   C. Choice 3 of question 1.
+   D. Choice 4 of question 1.
+
+
+
+
+
+
+   A      B      C      D
+  [X]    [ ]    [ ]    [ ] :
+  <ESC> EXIT :  <F1> HELP :  <F8> STATUS :  PASSAGE| Line <↑> <↓>, Full <Home>
+)",
+                        R"(
+
+            ccccccc                                       cccccccccccccccccc
+
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+
+             YYYY
+   cccccccccccccccccccccccccc
+   cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+
+
+
+
+
+
+
+   c
+
+)"));
   EXPECT_EQ(mark_position(), 0);
 }
 
@@ -84,10 +132,35 @@ TEST_F(Driver, FinishingQuestionFortyWaitsForEscOnlyThenWritesStatus8) {
   answer_right(screen, 40);
   screen.key(keys::kSpace).key(keys::kEnter);
   run_until_waiting();
-  EXPECT_EQ(screen.text_at(kTableRow + 8, kTableCol + 17, 16),
-            "-LAST QUESTION- ");
-  EXPECT_EQ(screen.text_at(kTableRow + 9, kTableCol + 20, 10), "<ESC> EXIT");
-  EXPECT_EQ(table_row(4), "  NATURAL SCIENCES     1         1       0");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                  CORRECT          ║
+║  TOPIC           QUESTIONS    try 1   try 2       ║
+║                                                   ║
+║  PROSE FICTION        0         0       0         ║
+║  HUMANITIES           0         0       0         ║
+║  SOCIAL STUDIES       0         0       0         ║
+║  NATURAL SCIENCES     1         1       0         ║
+║                                                   ║
+║                 -LAST QUESTION-                   ║
+║                    <ESC> EXIT                     ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+
+
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+
+                  RRRRRRRRRRRRRRRR
+
+
+)",
+                        kStatusBox));
 
   restart();
   answer_right(screen, 40);

@@ -51,16 +51,62 @@ TEST_F(Hint, TheMissWaitNamesIt) {
 TEST_F(Hint, F2OpensItAboveTheQuestion) {
   start().keys("b").scan(keys::kF2);
   run_until_waiting();
-  EXPECT_NE(screen.row_text(kTwoLineTop).find(" HINT "), std::string::npos);
-  EXPECT_EQ(screen.char_at(kTwoLineTop, 31), 0xd6);  // style 4's corner
-  EXPECT_EQ(screen.char_at(kTwoLineTop + 3, 31), 0xd3);
-  EXPECT_EQ(hint_row(0), "Reread the second paragraph.     ");
-  // As it stands: the braces are shown, not acted on.
-  EXPECT_EQ(hint_row(1), "Weigh what the narrator {admits}.");
-  EXPECT_EQ(screen.attr_at(kTwoLineTop + 1, 32), 13);
-  EXPECT_EQ(screen.attr_at(kTwoLineTop + 2, 56), 13);
-  // The explanation of the miss is still there below it.
-  EXPECT_NE(screen.find_row(" INCORRECT CHOICE B "), -1);
+  // In style 4's frame, in magenta, the braces shown as they stand (not
+  // acted on); the explanation of the miss still below it.
+  EXPECT_TRUE(screen_is(screen, R"(
+                        ZEB READING - [Tutorial Mode]
+   STUDENT: Ann Lee                                 TOPIC: PROSE FICTION
+   ┌───────────────────────────────────────────────────────────────────────┐
+   │ Line 2 of fixture passage 1.                                          │
+   │ Line 3 of fixture passage 1.                                          │
+   │ Line 4 of fixture passage 1.                                          │
+   │ Line 5 of fixture passage 1.                                          │
+   │ Line 6 of fixture passage ╓────────────────── HINT ───────────────────╖
+   │ Line 7 of fixture passage ║Reread the second paragraph.               ║
+   └───────────────────────────║Weigh what the narrator {admits}.          ║
+   QUESTION:   1               ╙───────────────────────────────────────────╜
+   Stem line 1 of question 1?
+   Aword word word word word word word word word word word word word word .
+   *. Choice 2 of question 1.
+   C. Choice 3 of question 1.
+   D. Choice 4 of question 1.
+
+
+   ╔══════════════════════════ INCORRECT CHOICE B ═══════════════════════════╗
+   ║Why choice 2 is right or wrong, line 1.                                  ║
+   ║Why choice 2 is right or wrong, line 2.                                  ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+
+  <SPACE BAR> CONTINUE :  <F5> EXPLANATION :  <F2> HINT
+  <ESC> EXIT :  <F1> HELP :  <F8> STATUS :  PASSAGE| Line <↑> <↓>, Full <Home>
+)",
+                        R"(
+
+            ccccccc                                       cccccccccccccccccc
+
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccc MMMMMMMMMMMMMMMMMMMMMMMMMMMM
+                                MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+             YYYY
+   cccccccccccccccccccccccccc
+   cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+   Rcccccccccccccc########ccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+
+
+
+    RRRRRRRRRRRRRRRRYYYYYYYYYYYYYYRRRRRRRRR
+    RRRRRRRRRRRRRRRRYYYYYYYYYYYYYYRRRRRRRRR
+
+
+
+
+)"));
 }
 
 TEST_F(Hint, F2AgainClosesIt) {
@@ -201,7 +247,7 @@ TEST_F(Hint, AOneLineHintSitsOnRow9) {
 TEST_F(Hint, ALongExplanationLiftsItOrLeavesNone) {
   // Choice D's explanation of 12 lines has its window's top frame on row 8:
   // the two-line hint's bottom frame is on row 7, its top on row 4.
-  record_of(1).explanation[3] = std::vector<std::string>(12, "Long.");
+  record(1).explanation[3] = std::vector<std::string>(12, "Long.");
   write_content();
   write_hints();
   start().keys("b").scan(keys::kF2);
@@ -209,7 +255,7 @@ TEST_F(Hint, ALongExplanationLiftsItOrLeavesNone) {
   EXPECT_NE(screen.row_text(4).find(" HINT "), std::string::npos);
   EXPECT_EQ(screen.char_at(7, 31), 0xd3);
   // One of 15 lines leaves no room for two hint lines.
-  record_of(1).explanation[3] = std::vector<std::string>(15, "Long.");
+  record(1).explanation[3] = std::vector<std::string>(15, "Long.");
   write_content();
   write_hints();
   restart().keys("b").scan(keys::kF2);
@@ -232,7 +278,7 @@ class HintPlacement : public Hint,
 
 TEST_P(HintPlacement, CoversNeitherQuestionNorExplanation) {
   const Sizes sz = GetParam();
-  content_fixture::Record& r = record_of(1);
+  content_fixture::Record& r = record(1);
   r.text.clear();
   for (int i = 0; i < 7; ++i) {
     r.text.push_back("Stem line " + std::to_string(i + 1) + " " +

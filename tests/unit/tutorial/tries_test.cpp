@@ -16,19 +16,96 @@ TEST_F(Tries, RightOnTheFirstTry) {
   start().keys("a");
   run_until_waiting();
   EXPECT_EQ(answer(1), 1);
-  // The best answer's letter reversed, its explanation in attribute 10.
-  EXPECT_EQ(choice_mark(1, 1), "A ");
-  EXPECT_EQ(choice_mark_attr(1, 1), 112);
-  EXPECT_NE(screen.row_text(kExplanationRow1 - 1).find(" BEST ANSWER A "),
-            std::string::npos);
-  EXPECT_EQ(screen.attr_at(kExplanationRow1, 4), 10);
+  // The best answer's letter reversed, its explanation in green.
+  EXPECT_TRUE(screen_is(screen, R"(
+                        ZEB READING - [Tutorial Mode]
+   STUDENT: Ann Lee                                 TOPIC: PROSE FICTION
+   ┌───────────────────────────────────────────────────────────────────────┐
+   │ Line 2 of fixture passage 1.                                          │
+   │ Line 3 of fixture passage 1.                                          │
+   │ Line 4 of fixture passage 1.                                          │
+   │ Line 5 of fixture passage 1.                                          │
+   │ Line 6 of fixture passage 1.                                          │
+   │ Line 7 of fixture passage 1.                                          │
+   └───────────────────────────────────────────────────────────────────────┘
+   QUESTION:   1
+   Stem line 1 of question 1?
+   A ord word word word word word word word word word word word word word .
+   B. Choice 2 of question 1.
+   C. Choice 3 of question 1.
+   D. Choice 4 of question 1.
+
+
+
+   ╔════════════════════════════ BEST ANSWER A ══════════════════════════════╗
+   ║word word word word word word word word word word word word word word w. ║
+   ╚═════════════════════════════════════════════════════════════════════════╝
+
+  <SPACE BAR> CONTINUE :  <F5> EXPLANATION
+  <ESC> EXIT :  <F1> HELP :  <F8> STATUS :  PASSAGE| Line <↑> <↓>, Full <Home>
+)",
+                        R"(
+
+            ccccccc                                       cccccccccccccccccc
+
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+    ccccccccccccccccccccccccccccc
+
+             YYYY
+   cccccccccccccccccccccccccc
+   ##cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+   ccccccccccccccc########ccc
+
+
+
+
+    GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG
+
+
+
+
+)"));
   // Saved at once with the tutorial's status.
   EXPECT_EQ(scores().answers, "1" + std::string(39, '0'));
   EXPECT_EQ(scores().status, "5");
   // F8 in the wait: one shown, one right on try 1.
   restart().keys("a").scan(keys::kF8);
   run_until_waiting();
-  EXPECT_EQ(table_row(1), "  PROSE FICTION        1         1       0");
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                  CORRECT          ║
+║  TOPIC           QUESTIONS    try 1   try 2       ║
+║                                                   ║
+║  PROSE FICTION        1         1       0         ║
+║  HUMANITIES           0         0       0         ║
+║  SOCIAL STUDIES       0         0       0         ║
+║  NATURAL SCIENCES     0         0       0         ║
+║                                                   ║
+║                                                   ║
+║               <SPACE BAR> CONTINUE                ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+
+
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+
+                  RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+)",
+                        kStatusBox));
 }
 
 TEST_F(Tries, WrongThenRight) {
@@ -149,11 +226,35 @@ TEST_F(Tries, F5TwiceClosesAndReopensTheExplanation) {
 TEST_F(Tries, F8InThePickIncludesTheCurrentQuestion) {
   start().scan(keys::kF8);
   run_until_waiting();
-  EXPECT_EQ(table_row(1), "  PROSE FICTION        1         0       0");
-  EXPECT_EQ(screen.text_at(kTableRow + 9, kTableCol + 15, 20),
-            "<SPACE BAR> CONTINUE");
-  EXPECT_EQ(screen.text_at(kTableRow + 8, kTableCol + 17, 16),
-            std::string(16, ' '));
+  EXPECT_TRUE(screen_is(screen, R"(
+╔═════════════════ SESSION STATUS ══════════════════╗
+║                                  CORRECT          ║
+║  TOPIC           QUESTIONS    try 1   try 2       ║
+║                                                   ║
+║  PROSE FICTION        1         0       0         ║
+║  HUMANITIES           0         0       0         ║
+║  SOCIAL STUDIES       0         0       0         ║
+║  NATURAL SCIENCES     0         0       0         ║
+║                                                   ║
+║                                                   ║
+║               <SPACE BAR> CONTINUE                ║
+╚═══════════════════════════════════════════════════╝
+)",
+                        R"(
+
+
+
+
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+
+                  RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+)",
+                        kStatusBox));
 }
 
 struct LongCase {
@@ -167,7 +268,7 @@ class ExplanationLength : public TutorialTest,
 
 TEST_P(ExplanationLength, FillsRowsOneTo20OrIsFatal) {
   const LongCase& c = GetParam();
-  std::vector<std::string>& block = record_of(1).explanation[0];
+  std::vector<std::string>& block = record(1).explanation[0];
   block.clear();
   for (int i = 1; i <= c.lines; ++i) {
     block.push_back("Reason " + std::to_string(i) + ".");

@@ -5,24 +5,22 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
-#include "platform/memory_backend.h"
-#include "question/sitting.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/score_files.h"
-#include "tests/support/temp_dir.h"
-#include "tests/unit/content_files/content_fixture.h"
+#include "tests/unit/content_files/fixture_program_test.h"
 #include "tutorial/zeb_rt.h"
-#include "windows/windows.h"
 
 namespace tutorial_testing {
 
 using testing_support::parse_scores;
+using testing_support::screen_is;
 using testing_support::WrittenScores;
 
 // Screen places of the tutorial frame.
@@ -32,10 +30,13 @@ constexpr int kBracketRow = 23;
 constexpr int kMarkCols[] = {3, 10, 17, 24};
 constexpr int kQuestionRow = 11, kQuestionCol = 3;  // window 1's first cell
 constexpr int kTableRow = 14, kTableCol = 11;       // window 6's first cell
+// Window 6, the session status box, frame included.
+constexpr testing_support::Region kStatusBox{.top = 13,
+                                             .bottom = 24,
+                                             .left = 10,
+                                             .right = 62};
 
-inline int scan(int code) {
-  return platform::scan_key(code);
-}
+using testing_support::scan;
 
 inline int best_of(int number) {
   return (number - 1) % 4 + 1;
@@ -54,39 +55,40 @@ inline std::string score_file(const std::string& answers, int status = 0) {
       {answers, 2100, status, 99, "Ann Lee"});
 }
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public content_fixture::FixtureProgramTest {
  protected:
+  TutorialTest()
+      : FixtureProgramTest(
+            tutorial::run,
+            {.number_row = kNumberRow,
+             .number_col = kNumberCol,
+             .number_width = 4,
+             .mark_row = kBracketRow,
+             .mark_cols = {std::begin(kMarkCols), std::end(kMarkCols)}}) {}
+
   void SetUp() override {
-    model = content_fixture::good_model();
+    FixtureProgramTest::SetUp();
     write_content();
     write_scores(score_file(""));
   }
-  void TearDown() override { reset_windows(); }
 
   // The model's files; hint files only as a test writes them.
   void write_content() {
-    content_fixture::write_folder(
-        dir.path(), content_fixture::render_bytes(
-                        content_fixture::render_lines(model), model));
+    write_model();
     for (int p = 1; p <= 4; ++p) {
       std::remove(("zebr0" + std::to_string(p) + ".hnt").c_str());
     }
   }
+  // Kept for restart().
   void write_scores(const std::string& text) {
     initial_scores = text;
-    dir.write(kScoreFileName, text);
+    FixtureProgramTest::write_scores(text);
   }
-  std::string scores_text() const { return dir.read(kScoreFileName); }
-  WrittenScores scores() const { return parse_scores(scores_text()); }
   ino_t score_inode() const {
     struct stat st {};
     return ::stat(kScoreFileName, &st) == 0 ? st.st_ino : 0;
   }
 
-  int run() { return platform::run_to_exit(tutorial::run); }
-  void run_until_waiting() {
-    EXPECT_THROW(tutorial::run(), platform::ScriptEnded);
-  }
   // Help page 0 closes with the Space bar.
   platform::MemoryBackend& start() { return screen.key(keys::kSpace); }
   // Another run from the score file the test wrote: each first pick of the
@@ -96,51 +98,22 @@ class TutorialTest : public ::testing::Test {
     return start();
   }
 
-  int question_on_screen() const {
-    return std::atoi(screen.text_at(kNumberRow, kNumberCol, 4).c_str());
-  }
-  // Position 0 to 3 of the "X" on the bracket line, -1 none, -2 several.
-  int mark_position() const {
-    int found = -1;
-    for (int i = 0; i < 4; ++i) {
-      if (screen.char_at(kBracketRow, kMarkCols[i]) == 'X') {
-        if (found >= 0) {
-          return -2;
-        }
-        found = i;
-      }
-    }
-    return found;
-  }
   // Window 1's first two cells on the row of choice c (1 to 4) of the
   // question on screen, n its number.
   std::string choice_mark(int number, int choice) const {
-    int row = model.questions[(number - 1) / 10 + 1]
-                  .records[(number - 1) % 10]
-                  .rows[choice - 1];
-    return screen.text_at(kQuestionRow + row, kQuestionCol, 2);
+    return screen.text_at(kQuestionRow + record(number).rows[choice - 1],
+                          kQuestionCol, 2);
   }
   int choice_mark_attr(int number, int choice) const {
-    int row = model.questions[(number - 1) / 10 + 1]
-                  .records[(number - 1) % 10]
-                  .rows[choice - 1];
-    return screen.attr_at(kQuestionRow + row, kQuestionCol);
+    return screen.attr_at(kQuestionRow + record(number).rows[choice - 1],
+                          kQuestionCol);
   }
   // A topic's row of the results table: questions, try 1, try 2.
   std::string table_row(int topic) const {
     return screen.text_at(kTableRow + topic + 2, kTableCol, 42);
   }
-  int16_t answer(int question) const {
-    return question::sitting.score.answers[question - 1];
-  }
-  content_fixture::Record& record_of(int number) {
-    return model.questions[(number - 1) / 10 + 1].records[(number - 1) % 10];
-  }
 
-  content_fixture::Model model;
   std::string initial_scores;
-  platform::MemoryBackend screen;
-  testing_support::TempDir dir;
 };
 
 }  // namespace tutorial_testing

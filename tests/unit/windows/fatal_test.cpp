@@ -1,8 +1,13 @@
 #include <string>
 
+#include "tests/support/golden_screen.h"
 #include "window_test_fixture.h"
 
 namespace {
+
+// Every cell a space in the normal attribute: a line end after the
+// literal's start, then one for each of the 25 rows.
+const std::string kBlankScreen(platform::kRows + 1, '\n');
 
 TEST_F(WindowTest, FatalBlanksScreenListsTwentyThreeLinesAndExits99) {
   SCREEN_PUTS(3, 3, "something", 30);
@@ -27,10 +32,7 @@ TEST_F(WindowTest, FatalBlanksScreenListsTwentyThreeLinesAndExits99) {
     }
     EXPECT_EQ(screen.out, expected);
     EXPECT_TRUE(screen.left_screen);
-    for (int row = 0; row < platform::kRows; ++row) {
-      ASSERT_EQ(screen.row_text(row), std::string(80, ' '));
-    }
-    EXPECT_EQ(screen.attr_at(3, 3), 7);
+    EXPECT_TRUE(testing_support::screen_is(screen, kBlankScreen, kBlankScreen));
   }
 }
 

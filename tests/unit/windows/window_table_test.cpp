@@ -1,9 +1,12 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/golden_screen.h"
 #include "window_test_fixture.h"
 
 namespace {
+
+using testing_support::screen_is;
 
 struct MakeCase {
   const char* what;
@@ -67,22 +70,59 @@ TEST_F(WindowTest, TitleOfFullWidthStartsAtCornerAndLongerIsNotDrawn) {
   EXPECT_EQ(screen.char_at(10, 10), 218);
 }
 
+// Five rows in the normal attribute, drawn as a literal is: a line end
+// first, then each row's.
+constexpr const char* kPlainRows = "\n\n\n\n\n\n";
+
 TEST_F(WindowTest, FrameStylesUseTheirCharactersAndAttribute) {
   struct {
     int style;
-    int vertical, horizontal, top_left, bottom_right, attribute;
-  } styles[] = {{FRAME_SINGLE, 179, 196, 218, 217, 7},
-                {FRAME_DOUBLE, 186, 205, 201, 188, 7},
-                {FRAME_REVERSE, 179, 196, 218, 217, 112},
-                {FRAME_DOUBLE_SIDES, 186, 196, 214, 189, 7}};
+    const char* frame;
+    const char* attrs;
+  } styles[] = {{FRAME_SINGLE, R"(
+┌──────┐
+│      │
+│      │
+│      │
+└──────┘
+)",
+                 kPlainRows},
+                {FRAME_DOUBLE, R"(
+╔══════╗
+║      ║
+║      ║
+║      ║
+╚══════╝
+)",
+                 kPlainRows},
+                {FRAME_REVERSE, R"(
+┌──────┐
+│      │
+│      │
+│      │
+└──────┘
+)",
+                 R"(
+########
+#      #
+#      #
+#      #
+########
+)"},
+                {FRAME_DOUBLE_SIDES, R"(
+╓──────╖
+║      ║
+║      ║
+║      ║
+╙──────╜
+)",
+                 kPlainRows}};
   for (const auto& s : styles) {
     MAKE_WINDOW(3, "", 2, 2, 6, 9, 1);
     DISPLAY_WINDOW(3, s.style);
-    EXPECT_EQ(screen.char_at(3, 2), s.vertical) << s.style;
-    EXPECT_EQ(screen.char_at(2, 5), s.horizontal) << s.style;
-    EXPECT_EQ(screen.char_at(2, 2), s.top_left) << s.style;
-    EXPECT_EQ(screen.char_at(6, 9), s.bottom_right) << s.style;
-    EXPECT_EQ(screen.attr_at(6, 9), s.attribute) << s.style;
+    EXPECT_TRUE(screen_is(screen, s.frame, s.attrs,
+                          {.top = 2, .bottom = 6, .left = 2, .right = 9}))
+        << s.style;
     CLOSE_WINDOW(3, 1);
   }
 }
@@ -132,15 +172,44 @@ TEST_F(WindowTest, ScrollUpMovesRegionAndBlanksLastRowInAttributeZero) {
     SCREEN_PUTS(row, 3, ("|row" + std::to_string(row)).c_str(), 3);
     SCREEN_PUTCHAR(row, 75, '|', 7);
   }
+  const testing_support::Region around{
+      .top = 3, .bottom = 8, .left = 3, .right = 75};
   SCROLL_LINE(6);
-  EXPECT_EQ(screen.text_at(3, 3, 5), "|row4");
-  EXPECT_EQ(screen.text_at(7, 3, 5), "|row8");
-  EXPECT_EQ(screen.text_at(8, 3, 5), "|    ");
-  EXPECT_EQ(screen.attr_at(8, 4), 0);
-  EXPECT_EQ(screen.char_at(8, 75), '|');
+  EXPECT_TRUE(screen_is(screen, R"(
+|row4                                                                   |
+|row5                                                                   |
+|row6                                                                   |
+|row7                                                                   |
+|row8                                                                   |
+|                                                                       |
+)",
+                        R"(
+ccccc
+ccccc
+ccccc
+ccccc
+ccccc
+ckkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+)",
+                        around));
   SCROLL_LINE(7);
-  EXPECT_EQ(screen.text_at(4, 3, 5), "|row4");
-  EXPECT_EQ(screen.text_at(3, 3, 5), "|    ");
+  EXPECT_TRUE(screen_is(screen, R"(
+|                                                                       |
+|row4                                                                   |
+|row5                                                                   |
+|row6                                                                   |
+|row7                                                                   |
+|row8                                                                   |
+)",
+                        R"(
+ckkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+ccccc
+ccccc
+ccccc
+ccccc
+ccccc
+)",
+                        around));
 }
 
 TEST_F(WindowTest, ScreenPutsRunsOnIntoNextRowButNotPastTheScreen) {
