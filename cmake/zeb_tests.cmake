@@ -14,6 +14,7 @@ set(ZEB_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
 # Seconds a test of each label may take. The slowest test of a label takes a
 # fraction of this even on two busy cores.
 set(ZEB_TIMEOUT_unit 60)
+set(ZEB_TIMEOUT_unit_unsanitized 60)
 set(ZEB_TIMEOUT_spooler 90)
 set(ZEB_TIMEOUT_e2e 120)
 set(ZEB_TIMEOUT_content 60)
@@ -40,10 +41,10 @@ target_precompile_headers(zeb_gtest_pch PRIVATE <gtest/gtest.h>)
 zeb_test_code(zeb_gtest_pch)
 
 # A static library of test code shared by several test targets (a fixture, a
-# harness), compiled once.
+# harness), compiled once, and only for a build that has a test using it.
 function(zeb_test_library name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${T_SOURCES})
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${T_SOURCES})
   target_link_libraries(${name} PUBLIC ${T_LIBS} zeb_test_support)
   zeb_test_code(${name})
 endfunction()
@@ -70,13 +71,20 @@ function(zeb_gtest_target name label)
 endfunction()
 
 # An in-process test on the memory backend. Its tests carry the label "unit",
-# by which the sanitizer run picks them (ctest -L unit) and the target
-# unit_tests builds them; LABEL gives another label to a test that needs more
-# than its own process, such as a print spooler.
+# by which the sanitizer build runs them (ctest -L '^unit$') and the target
+# unit_tests builds them. A build configured with ZEB_UNIT_TESTS=OFF has
+# none of them (the test command runs them in the sanitizer build only).
+# LABEL gives another label to a test that needs more than its own process,
+# such as a print spooler, or that the sanitizers cannot run
+# (unit_unsanitized); such a test is in every build.
+option(ZEB_UNIT_TESTS "Build and register the in-process unit tests" ON)
 function(zeb_unit_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
+  endif()
+  if(T_LABEL STREQUAL "unit" AND NOT ZEB_UNIT_TESTS)
+    return()
   endif()
   zeb_gtest_target(${name} ${T_LABEL}
     SOURCES ${T_SOURCES}

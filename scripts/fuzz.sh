@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and the address and undefined-behaviour
-# sanitizers (build-fuzz/), then runs every target at once for SECONDS each
-# (default 20), each on its own corpus in build-fuzz/corpus/, seeded from
-# the shipped files in data/test*/. Prints the executions and seconds of each
-# target; non-zero when any target found a crash (the input is then in
-# build-fuzz/crashes/, and the report in build-fuzz/logs/).
+# Builds the fuzz targets in the sanitizer build (scripts/sanitize_build.sh:
+# clang, the address and undefined-behaviour sanitizers, build-sanitize/),
+# then runs every target at once for SECONDS each (default 20), each on its
+# own corpus in build-sanitize/corpus/, seeded from the shipped files in
+# data/test*/. Prints the executions and seconds of each target; non-zero
+# when any target found a crash (the input is then in
+# build-sanitize/crashes/, and the report in build-sanitize/logs/).
 #
 #   scripts/fuzz.sh          # 20 s per target, as scripts/test.sh runs it
 #   scripts/fuzz.sh 3600     # an hour per target
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
-build=$top/build-fuzz
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fsanitize-coverage-ignorelist=$top/tests/fuzz/coverage_ignore.txt"
-cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DZEB_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
+build=$top/build-sanitize
+"$top/scripts/sanitize_build.sh" fuzz_targets
 
 # Each target and the shipped files that seed it.
 declare -A seeds=(

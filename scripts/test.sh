@@ -1,30 +1,68 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then builds the
-# in-process unit tests once more with the address and undefined-behaviour
-# sanitizers (build-asan/) and runs them there, and runs every fuzz target
-# for 20 s (scripts/fuzz.sh). Non-zero on any failure.
+# Installs what is missing, builds and runs every test. Non-zero on any
+# failure.
+#
+# Two builds: build/ (the programs as users get them, with the end-to-end,
+# content, printing and package tests) and build-sanitize/ (clang with the
+# address and undefined-behaviour sanitizers: the in-process unit tests and
+# the fuzz targets, scripts/sanitize_build.sh). The in-process tests run in
+# the sanitizer build only, so build/ is configured without them
+# (ZEB_UNIT_TESTS=OFF). The sanitizer build goes on beside build/ and its
+# tests at the lowest priority, taking the processor time they leave; the
+# fuzz targets then run for 20 s each (scripts/fuzz.sh) beside the unit
+# tests, also at the lowest priority.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+
+background=()
+# A failure anywhere ends the builds and fuzzers still running.
+trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
+
+# Starts a command at the lowest priority in a process group of its own
+# (so that the trap ends its children too), its output in a log.
+start_background() {
+  local log=$1
+  shift
+  setsid nice -n 19 "$@" >"$log" 2>&1 &
+  background+=($!)
+}
+
+# Waits for the background command `pid`; on failure shows its log's end.
+finish_background() {
+  local pid=$1 log=$2 what=$3 status=0
+  wait "$pid" || status=$?
+  if [ $status -ne 0 ]; then
+    tail -n 25 "$log" >&2
+    echo "test: $what failed; the whole output is in $log" >&2
+    exit 1
+  fi
+}
+
+mkdir -p "$top/build-sanitize"
+sanitize_log=$top/build-sanitize/build.log
+start_background "$sanitize_log" "$top/scripts/sanitize_build.sh" \
+  unit_tests fuzz_targets
+sanitize_pid=${background[-1]}
+
+if ! grep -qx 'ZEB_UNIT_TESTS:BOOL=OFF' "$top/build/CMakeCache.txt" 2>/dev/null; then
+  cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZEB_UNIT_TESTS=OFF >/dev/null
+fi
 "$top/scripts/build.sh"
-cd "$top/build"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
+
+finish_background "$sanitize_pid" "$sanitize_log" "the sanitizer build"
+fuzz_log=$top/build-sanitize/fuzz.log
+start_background "$fuzz_log" "$top/scripts/fuzz.sh" 20
+fuzz_pid=${background[-1]}
 
 # Any read or write out of bounds, use after free, leak or undefined
 # behaviour in the unit tests (the randomized robustness test among them)
-# ends that test with a report. -O0 -g1 builds in a third of the time of
-# -O1 -g and is fast enough for these tests.
-sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
-cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE= \
-  -DCMAKE_CXX_FLAGS="-O0 -g1 $sanitize" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build "$top/build-asan" -j "$(nproc)" --target unit_tests
-cd "$top/build-asan"
-# NoMemoryIsFatalFourInMain asks for an allocation far beyond any memory and
-# expects std::bad_alloc; the sanitizer's allocator ends the process instead.
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-  ctest --output-on-failure --no-tests=error -j "$(nproc)" -L unit \
-  -E '^LineBufferTest\.NoMemoryIsFatalFourInMain$'
+# ends that test with a report.
+cd "$top/build-sanitize"
+UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
+  ctest --output-on-failure --no-tests=error -j "$(nproc)" -L '^unit$'
 
-# Every fuzz target for about 20 s, all at once (clang, build-fuzz/).
-"$top/scripts/fuzz.sh" 20
+finish_background "$fuzz_pid" "$fuzz_log" "fuzzing"
+cat "$fuzz_log"

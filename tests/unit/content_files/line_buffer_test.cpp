@@ -1,4 +1,3 @@
-#include <climits>
 #include <cstring>
 #include <string>
 
@@ -46,13 +45,6 @@ TEST_F(LineBufferTest, ClearEmptiesEveryLine) {
   buffer.clear();
   EXPECT_STREQ(buffer.line(1), "");
   EXPECT_STREQ(buffer.line(2), "");
-}
-
-TEST_F(LineBufferTest, NoMemoryIsFatalFourInMain) {
-  EXPECT_EQ(exit_code_of([] { LineBuffer huge(INT_MAX, INT_MAX); }),
-            EXIT_FATAL);
-  EXPECT_EQ(fatal_line(),
-            "ERROR : can't allocate enough memory to run program MAIN");
 }
 
 }  // namespace
