@@ -50,9 +50,12 @@ if ! grep -qx 'ZEB_UNIT_TESTS:BOOL=OFF' "$top/build/CMakeCache.txt" 2>/dev/null;
     -DZEB_UNIT_TESTS=OFF >/dev/null
 fi
 "$top/scripts/build.sh"
+echo "test: build/ built at $SECONDS s"
 (cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
+echo "test: build/'s tests passed at $SECONDS s"
 
 finish_background "$sanitize_pid" "$sanitize_log" "the sanitizer build"
+echo "test: build-sanitize/ built at $SECONDS s"
 fuzz_log=$top/build-sanitize/fuzz.log
 start_background "$fuzz_log" "$top/scripts/fuzz.sh" 20
 fuzz_pid=${background[-1]}
@@ -64,5 +67,7 @@ cd "$top/build-sanitize"
 UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
   ctest --output-on-failure --no-tests=error -j "$(nproc)" -L '^unit$'
 
+echo "test: the sanitized unit tests passed at $SECONDS s"
 finish_background "$fuzz_pid" "$fuzz_log" "fuzzing"
 cat "$fuzz_log"
+echo "test: every test passed in $SECONDS s"
