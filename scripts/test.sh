@@ -20,12 +20,16 @@ background=()
 trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
 
 # Starts a command at the lowest priority in a process group of its own
-# (so that the trap ends its children too), its output in a log.
+# (so that the trap ends its children too), its output in a log. Job
+# control gives the group; a new session (setsid) would not do, as the
+# scheduler then weighs it as a user's other program, whatever its nice.
 start_background() {
   local log=$1
   shift
-  setsid nice -n 19 "$@" >"$log" 2>&1 &
+  set -m
+  nice -n 19 "$@" >"$log" 2>&1 &
   background+=($!)
+  set +m
 }
 
 # Waits for the background command `pid`; on failure shows its log's end.
