@@ -12,6 +12,7 @@
 
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/utf8.h"
 
 namespace terminal {
 namespace {
@@ -157,19 +158,6 @@ void write_all(const std::string& bytes) {
       return;
     }
     done += static_cast<size_t>(wrote);
-  }
-}
-
-void append_utf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
   }
 }
 
@@ -439,7 +427,7 @@ void TerminalScreen::draw_cells(int row,
   std::string glyph;
   if (utf8_) {
     use_line_drawing(false);
-    append_utf8(glyph, cp437::to_unicode(code));
+    utf8::append(glyph, cp437::to_unicode(code));
   } else {
     char letter = cp437::line_drawing(code);
     auto found = letter != 0 ? line_drawing_.find(letter) : line_drawing_.end();

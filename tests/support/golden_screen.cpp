@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/utf8.h"
 
 namespace testing_support {
 namespace {
@@ -30,19 +31,6 @@ char letter_of(int attribute, const AttrLegend& extra) {
   }
   auto standard = standard_legend().find(attribute);
   return standard != standard_legend().end() ? standard->second : kUnknown;
-}
-
-void append_utf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
 }
 
 std::string trim_right(std::string line) {
@@ -81,9 +69,9 @@ std::string text_row(const ScreenCells& cells, int row, const Region& region) {
   std::string line;
   for (int col = region.left; col <= region.right; ++col) {
     int code = cells.char_at(row, col);
-    append_utf8(line, code == 0
-                          ? kNulGlyph
-                          : cp437::to_unicode(static_cast<uint8_t>(code)));
+    utf8::append(line, code == 0
+                           ? kNulGlyph
+                           : cp437::to_unicode(static_cast<uint8_t>(code)));
   }
   return trim_right(line);
 }
