@@ -21,12 +21,11 @@ if [ -z "$from" ]; then
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   ldflags=$(dpkg-buildflags --get LDFLAGS)
-  # Only what the package holds is built: the install step does not wait
-  # for the tests.
+  # Only what the package holds is built (the install step, which takes
+  # the build as it stands, does not wait for the tests).
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null
   cmake --build "$build" -j "${ZEB_JOBS:-6}" --target programs man_pages \
     package_changelog zeb_printer_module zeb_picture_module
 else
