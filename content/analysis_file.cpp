@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
 #include "windows/fatal.h"
 
 namespace {

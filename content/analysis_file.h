@@ -2,12 +2,13 @@
 // of the forty questions, for the Score & Analysis program.
 #pragma once
 
+#include "formats/content_limits.h"
+
 #include <cstdint>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 constexpr const char* kAnalysisFileName = "zr_zeb.dat";
-constexpr int kAnalysisTableSlots = 80;  // 0-39 the key, 40-79 the topics
 
 // Fills the table from the file: after the title line every character takes
 // one slot, a digit its value and anything else 0; slots the file does not

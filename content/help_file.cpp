@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
+#include "formats/field_reader.h"
 #include "windows/fatal.h"
 #include "windows/keys.h"
 #include "windows/terms.h"

@@ -2,11 +2,9 @@
 // in window 4 until the Space bar.
 #pragma once
 
-#include "content/line_buffer.h"
+#include "formats/content_limits.h"
 
-constexpr int kHelpWidth = 75;
-constexpr int kHelpLines = 50;      // lines 1 to 49 are read
-constexpr int kMenuHelpLines = 75;  // the menu reads lines 1 to 74
+#include "content/line_buffer.h"
 
 // HelpBuffer of the program's size (kHelpLines or kMenuHelpLines).
 class HelpBuffer : public LineBuffer {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "formats/field_reader.h"
+#include "formats/text_file.h"
 
 namespace {
 

@@ -4,10 +4,9 @@
 // "# 31"), then its lines.
 #pragma once
 
-#include "content/question_file.h"
+#include "formats/content_limits.h"
 
-constexpr int kHintMaxLines = 6;
-constexpr int kHintWidth = 42;  // one narrower than the hint window's inside
+#include "content/question_file.h"
 
 struct QuestionHint {
   int count = 0;  // 0: no hint

@@ -2,10 +2,9 @@
 // the six-line strip (window 7), the full view (window 4) and the key hint.
 #pragma once
 
-#include "content/line_buffer.h"
+#include "formats/content_limits.h"
 
-constexpr int kPassageLines = 99;  // lines 1 to 98 are read
-constexpr int kPassageWidth = 72;
+#include "content/line_buffer.h"
 
 class PassageBuffer : public LineBuffer {
  public:

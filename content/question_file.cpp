@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
+#include "formats/field_reader.h"
 #include "windows/fatal.h"
 
 int16_t question_start[kRecordsPerFile];
@@ -12,9 +12,6 @@ namespace {
 
 constexpr const char* kContext = "READ_FILE";
 constexpr int kFirstRecordLine = 3;
-constexpr int kMaxTextLines = 11;
-constexpr int kMaxChoiceRow = 10;
-constexpr int kLastQuestion = 40;
 
 // start_0 is line 3; each header length L_j moves the next start on, and a
 // length of 0 marks that record as missing.
@@ -53,8 +50,8 @@ QuestionRecord read_record(const QuestionBuffer& buffer, int start) {
   QuestionRecord r{};
   r.start = start;
   r.text_lines = field_at(header, 1);
-  if (r.text_lines > kMaxTextLines) {
-    r.text_lines = kMaxTextLines;
+  if (r.text_lines > kMaxQuestionTextLines) {
+    r.text_lines = kMaxQuestionTextLines;
   }
   int first = start + r.text_lines + 1;
   for (int k = 0; k < 4; ++k) {
@@ -74,7 +71,7 @@ QuestionRecord read_record(const QuestionBuffer& buffer, int start) {
   // The screens index the answer table by the question number and their
   // choice and topic tables by the best answer and topic; a record that
   // breaks these ranges is a broken file, not something to guess at.
-  if (r.number < 1 || r.number > kLastQuestion || r.best < 1 || r.best > 4 ||
+  if (r.number < 1 || r.number > kQuestionCount || r.best < 1 || r.best > 4 ||
       r.topic < 1 || r.topic > 4) {
     FATAL(ERR_IO, kContext);
   }

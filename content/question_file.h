@@ -2,13 +2,11 @@
 // found through the start table built from the file's first line.
 #pragma once
 
+#include "formats/content_limits.h"
+
 #include <cstdint>
 
 #include "content/line_buffer.h"
-
-constexpr int kQuestionLines = 300;  // lines 1 to 299 are read
-constexpr int kQuestionWidth = 75;
-constexpr int kRecordsPerFile = 10;
 
 class QuestionBuffer : public LineBuffer {
  public:

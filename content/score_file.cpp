@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
 #include "platform/files/file_save.h"
 #include "platform/platform.h"
 #include "windows/fatal.h"

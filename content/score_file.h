@@ -3,14 +3,13 @@
 // to one another.
 #pragma once
 
+#include "formats/content_limits.h"
+
 #include <cstdint>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 constexpr const char* kScoreFileName = "sr_zeb.dat";
-constexpr int kQuestionCount = 40;
-constexpr int kNameSize = 24;  // 23 characters and the NUL
-constexpr int kTestSeconds = 2100;
 
 enum StatusCode {
   STATUS_NONE = 0,

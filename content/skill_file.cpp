@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 const char* const kSkillCategoryNames[kSkillCategoryCount + 1] = {
     "",

@@ -4,13 +4,13 @@
 // tool and the content checker alike.
 #pragma once
 
+#include "formats/content_limits.h"
+
 #include <string>
 
 #include "content/score_file.h"
 
 constexpr const char* kSkillFileName = "zr_skill.dat";
-constexpr int kSkillCategoryCount = 3;  // numbered 1 to 3
-constexpr int kSkillTagCount = 14;
 
 // Category names by number; entry 0 is empty.
 extern const char* const kSkillCategoryNames[kSkillCategoryCount + 1];

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 #include "platform/files/file_save.h"
 
 namespace {
