@@ -5,7 +5,8 @@
 
 #include "clear/history.h"
 #include "clear/time_history.h"
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/platform.h"
 #include "windows/windows.h"
 

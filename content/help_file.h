@@ -2,9 +2,8 @@
 // in window 4 until the Space bar.
 #pragma once
 
-#include "formats/content_limits.h"
-
 #include "content/line_buffer.h"
+#include "formats/content_limits.h"
 
 // HelpBuffer of the program's size (kHelpLines or kMenuHelpLines).
 class HelpBuffer : public LineBuffer {

@@ -19,15 +19,6 @@ int header_number(const std::string& line) {
 
 }  // namespace
 
-const char* hint_file_name(int passage) {
-  static const char* const kNames[] = {"        ", "zebr01.hnt", "zebr02.hnt",
-                                       "zebr03.hnt", "zebr04.hnt"};
-  if (passage < 1 || passage > 4) {
-    return kNames[0];
-  }
-  return kNames[passage];
-}
-
 void HINT_FILE(PassageHints& hints, int passage) {
   hints = PassageHints{};
   hints.passage = passage;

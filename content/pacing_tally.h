@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "content/tally.h"
-#include "content/time_file.h"
+#include "formats/time_file.h"
 
 namespace score {
 

@@ -47,15 +47,6 @@ void draw_page(const PassageBuffer& buffer, int first, int last) {
 
 }  // namespace
 
-const char* passage_file_name(int number) {
-  static const char* const kNames[] = {"        ", "zebr01.p1", "zebr02.p1",
-                                       "zebr03.p1", "zebr04.p1"};
-  if (number < 1 || number > 4) {
-    return kNames[0];
-  }
-  return kNames[number];
-}
-
 void PAR_FILE(PassageBuffer& buffer, const char* file_name) {
   int last = buffer.fill_from(load_or_fatal(file_name, kContext));
   // The full view pages past N+1; blank lines there keep a longer passage

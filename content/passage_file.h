@@ -2,9 +2,9 @@
 // the six-line strip (window 7), the full view (window 4) and the key hint.
 #pragma once
 
-#include "formats/content_limits.h"
-
 #include "content/line_buffer.h"
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
 
 class PassageBuffer : public LineBuffer {
  public:
@@ -19,9 +19,6 @@ struct PassageStrip {
   int bottom = 7;
 };
 extern PassageStrip passage_strip;
-
-// "zebr01.p1" to "zebr04.p1"; a blank name for numbers outside 1 to 4.
-const char* passage_file_name(int number);
 
 // Loads the file: FATAL 7 or 8 with "PAR_FILE". Lines the passage does not
 // fill are blanked.

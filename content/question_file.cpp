@@ -26,17 +26,7 @@ void build_start_table(const QuestionBuffer& buffer) {
   }
 }
 
-// The name of no file, given for numbers outside 1 to 4.
 }  // namespace
-
-const char* question_file_name(int passage) {
-  static const char* const kNames[] = {"        ", "zebr01.dat", "zebr02.dat",
-                                       "zebr03.dat", "zebr04.dat"};
-  if (passage < 1 || passage > 4) {
-    return kNames[0];
-  }
-  return kNames[passage];
-}
 
 void READ_FILE(QuestionBuffer& buffer, const char* file_name) {
   buffer.fill_from(load_or_fatal(file_name, kContext));

@@ -2,11 +2,11 @@
 // found through the start table built from the file's first line.
 #pragma once
 
-#include "formats/content_limits.h"
-
 #include <cstdint>
 
 #include "content/line_buffer.h"
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
 
 class QuestionBuffer : public LineBuffer {
  public:
@@ -15,9 +15,6 @@ class QuestionBuffer : public LineBuffer {
 
 // Line where record j of the loaded file begins; 0 when there is none.
 extern int16_t question_start[kRecordsPerFile];
-
-// "zebr01.dat" to "zebr04.dat" for passages 1 to 4; blank otherwise.
-const char* question_file_name(int passage);
 
 // Loads the file and rebuilds the start table: FATAL 7 or 8 with
 // "READ_FILE". A file longer than 298 lines still gets its table.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "content/analysis_file.h"
-#include "content/score_file.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
 
 namespace score {
 

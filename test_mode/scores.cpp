@@ -1,6 +1,7 @@
 #include "test_mode/scores.h"
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "question/sitting.h"
 #include "question/stepping.h"
 #include "test_mode/clock.h"

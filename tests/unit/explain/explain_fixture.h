@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "content/score_file.h"
 #include "explain/zeb_rx.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/content_files/content_fixture.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "question/sitting.h"
 #include "test_mode/zeb_r.h"

@@ -1,4 +1,4 @@
-#include "content/skill_file.h"
+#include "formats/skill_file.h"
 
 #include <cstdio>
 

@@ -4,13 +4,11 @@
 // tool and the content checker alike.
 #pragma once
 
-#include "formats/content_limits.h"
-
 #include <string>
 
-#include "content/score_file.h"
-
-constexpr const char* kSkillFileName = "zr_skill.dat";
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
+#include "formats/score_file.h"
 
 // Category names by number; entry 0 is empty.
 extern const char* const kSkillCategoryNames[kSkillCategoryCount + 1];

@@ -1,4 +1,4 @@
-#include "content/time_file.h"
+#include "formats/time_file.h"
 
 #include <algorithm>
 #include <cstdio>

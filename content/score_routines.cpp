@@ -1,0 +1,34 @@
+#include "content/score_routines.h"
+
+#include "content/load_or_fatal.h"
+#include "platform/platform.h"
+#include "windows/fatal.h"
+
+namespace {
+
+constexpr const char* kRead = "READ_SCORES";
+constexpr const char* kWrite = "WRITE_SCORES";
+
+}  // namespace
+
+void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
+  fatal_on_read(read_score_file(kScoreFileName, record, fields), kRead);
+}
+
+void WRITE_SCORES(const ScoreRecord& record) {
+  // What the program shows while it writes (its "updating" words) is on the
+  // screen before the file is.
+  platform::show_screen();
+  switch (save_score_file(record)) {
+    case platform::SaveResult::kSaved:
+      return;
+    case platform::SaveResult::kCannotCreate:
+      FATAL(ERR_OPEN, kWrite);
+    case platform::SaveResult::kWriteFailed:
+      FATAL(ERR_IO, kWrite);
+  }
+}
+
+void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
+  fatal_on_read(read_analysis_file(kAnalysisFileName, table), kRead);
+}
