@@ -5,6 +5,7 @@
 #include "content/line_buffer.h"
 #include "formats/content_limits.h"
 #include "formats/file_names.h"
+#include "formats/passage_file.h"
 
 class PassageBuffer : public LineBuffer {
  public:

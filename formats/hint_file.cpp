@@ -1,4 +1,4 @@
-#include "content/hint_file.h"
+#include "formats/hint_file.h"
 
 #include <cstring>
 #include <string>

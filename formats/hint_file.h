@@ -4,7 +4,6 @@
 // "# 31"), then its lines.
 #pragma once
 
-#include "content/question_file.h"
 #include "formats/content_limits.h"
 #include "formats/file_names.h"
 
