@@ -4,9 +4,9 @@
 
 #include "content/passage_file.h"
 #include "content/question_file.h"
-#include "content/tally.h"
 #include "formats/analysis_file.h"
 #include "formats/score_file.h"
+#include "formats/tally.h"
 #include "formats/test_number.h"
 #include "platform/files/file_system.h"
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "content/tally.h"
 #include "formats/score_file.h"
 #include "formats/skill_file.h"
+#include "formats/tally.h"
 #include "formats/time_file.h"
 
 namespace score {

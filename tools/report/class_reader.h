@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/tally.h"
 #include "formats/analysis_file.h"
 #include "formats/score_file.h"
+#include "formats/tally.h"
 
 namespace report {
 
