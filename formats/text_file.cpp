@@ -2,6 +2,18 @@
 
 #include "platform/files/file_read.h"
 
+const char* file_read_message(FileRead read) {
+  switch (read) {
+    case FileRead::kCannotOpen:
+      return "can't open file";
+    case FileRead::kReadError:
+      return "I/O error";
+    case FileRead::kOk:
+      break;
+  }
+  return "";
+}
+
 FileRead load_text_file(const char* name, std::string& text) {
   std::string raw;
   switch (platform::read_file_start(name, kMaxFileBytes, raw)) {

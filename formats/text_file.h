@@ -10,6 +10,11 @@
 
 enum class FileRead { kOk, kCannotOpen, kReadError };
 
+// The words of the programs' error listing for a file that was not read:
+// those of error 7 for kCannotOpen, of error 8 for kReadError; empty for
+// kOk.
+const char* file_read_message(FileRead read);
+
 // Whether the name is blank: the name tables' stand-in for "no file".
 bool is_blank_name(const char* name);
 
