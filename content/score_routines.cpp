@@ -1,7 +1,6 @@
 #include "content/score_routines.h"
 
 #include "content/load_or_fatal.h"
-#include "platform/platform.h"
 #include "windows/fatal.h"
 
 namespace {
@@ -16,9 +15,6 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
 }
 
 void WRITE_SCORES(const ScoreRecord& record) {
-  // What the program shows while it writes (its "updating" words) is on the
-  // screen before the file is.
-  platform::show_screen();
   switch (save_score_file(record)) {
     case platform::SaveResult::kSaved:
       return;

@@ -14,6 +14,8 @@ void READ_SCORES(ScoreRecord& record, const ScoreFields& fields);
 
 // Rewrites the score file from the record with save_score_file. FATAL 7
 // when no new file can be made nor the old one opened, 8 when a write fails.
+// It does not show the screen: a caller that has drawn something for the
+// student first (an answer, its "updating" words) shows it before the save.
 void WRITE_SCORES(const ScoreRecord& record);
 
 // Fills the table from "zr_zeb.dat", as read_analysis_file reads it. FATAL 7

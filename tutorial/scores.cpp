@@ -2,6 +2,7 @@
 
 #include "content/score_routines.h"
 #include "formats/score_file.h"
+#include "platform/platform.h"
 #include "question/sitting.h"
 #include "question/stepping.h"
 
@@ -15,6 +16,8 @@ void save_scores() {
     return;
   }
   score.status = tutorial_status(score, question::last_question());
+  // The answer just marked is on the screen before the file is written.
+  platform::show_screen();
   WRITE_SCORES(score);
 }
 
