@@ -63,7 +63,7 @@ void HINT_FILE(PassageHints& hints, int passage) {
 }
 
 const QuestionHint* hint_for(PassageHints& hints, int question_number) {
-  if (question_number < 1 || question_number > 4 * kRecordsPerFile) {
+  if (question_number < 1 || question_number > kQuestionCount) {
     return nullptr;
   }
   int passage = (question_number - 1) / kRecordsPerFile + 1;

@@ -12,7 +12,7 @@ namespace score {
 
 // The analysis table: slots 0 to 39 hold the key, 40 to 79 the topics.
 constexpr int kAnalysisSlots = kAnalysisTableSlots;
-constexpr int kTopicSlot = 40;
+constexpr int kTopicSlot = kQuestionCount;
 
 struct Tally {
   int16_t correct;
