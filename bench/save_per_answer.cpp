@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "test_mode/zeb_r.h"
 #include "windows/keys.h"

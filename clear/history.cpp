@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/files/file_copy.h"
 #include "platform/files/file_save.h"
 #include "platform/files/file_system.h"

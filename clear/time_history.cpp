@@ -1,6 +1,6 @@
 #include "clear/time_history.h"
 
-#include "content/time_file.h"
+#include "formats/time_file.h"
 #include "platform/files/file_copy.h"
 #include "platform/files/file_save.h"
 #include "platform/files/file_system.h"

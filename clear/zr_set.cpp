@@ -5,7 +5,8 @@
 
 #include "clear/history.h"
 #include "clear/time_history.h"
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/platform.h"
 #include "windows/windows.h"
 
@@ -154,6 +155,9 @@ void run() {
     }
     if (name[0] != '\n') {
       show_words("U P D A T I N G");
+      // The words stay on the screen while the copies and the file are
+      // written.
+      platform::show_screen();
       keep_times(SAVE_HISTORY());
       // Times first: a test never adds new seconds to an old attempt's.
       CLEAR_TIMES();

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
 #include "windows/fatal.h"
 #include "windows/keys.h"
 #include "windows/terms.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr const char* kContext = "HELP_FILE";
 constexpr int kHelpWindow = win::kHelp;
-constexpr int kPageCount = 9;
 constexpr int kHelpAttribute = attr::kNormal;
 
 bool is_space_bar(int key) {
@@ -24,15 +22,6 @@ bool is_space_bar(int key) {
 
 bool is_f9(int key) {
   return keys::character(key) == 0 && keys::scan_code(key) == keys::kF9;
-}
-
-// A page number or line number from the table, 0 when it is not one the
-// buffer can show.
-int page_field(const HelpBuffer& buffer, int page, int first_column) {
-  if (page < 0 || page >= kPageCount) {
-    return 0;
-  }
-  return field_at(buffer.line(1), first_column + 3 * page);
 }
 
 void show_page(const HelpBuffer& buffer, int page) {
@@ -44,14 +33,6 @@ void show_page(const HelpBuffer& buffer, int page) {
 
 void HELP_FILE(HelpBuffer& buffer, const char* file_name) {
   buffer.fill_from(load_or_fatal(file_name, kContext));
-}
-
-int help_page_first(const HelpBuffer& buffer, int page) {
-  return page_field(buffer, page, 1);
-}
-
-int help_page_last(const HelpBuffer& buffer, int page) {
-  return page_field(buffer, page, 28);
 }
 
 void write_help_page(const HelpBuffer& buffer, int page, int window) {

@@ -1,12 +1,10 @@
-// Help files: a page table on line 1 and pages of text, shown one at a time
-// in window 4 until the Space bar.
+// Help files in the programs: loaded into a help buffer and shown a page at
+// a time in window 4 until the Space bar.
 #pragma once
 
 #include "content/line_buffer.h"
-
-constexpr int kHelpWidth = 75;
-constexpr int kHelpLines = 50;      // lines 1 to 49 are read
-constexpr int kMenuHelpLines = 75;  // the menu reads lines 1 to 74
+#include "formats/content_limits.h"
+#include "formats/help_file.h"
 
 // HelpBuffer of the program's size (kHelpLines or kMenuHelpLines).
 class HelpBuffer : public LineBuffer {
@@ -29,8 +27,5 @@ void SHOW_HELP_PAGE(const HelpBuffer& buffer,
                     int page,
                     const HelpViewer& viewer);
 
-// First and last file line of a page, from the page table (0 when unset).
-int help_page_first(const HelpBuffer& buffer, int page);
-int help_page_last(const HelpBuffer& buffer, int page);
 // Writes a page's lines into a window from its row 0 in attribute 7.
 void write_help_page(const HelpBuffer& buffer, int page, int window);

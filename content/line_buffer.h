@@ -1,30 +1,10 @@
-// A content buffer: fixed-width lines in which line i holds file line i with
-// its newline, and line 0 stays empty.
+// The programs' content buffers: a text buffer whose lines, allocated once
+// at start, end the program with FATAL 4 and "MAIN" when memory runs out.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <vector>
+#include "formats/text_buffer.h"
 
-class LineBuffer {
+class LineBuffer : public TextBuffer {
  public:
-  // Allocates the lines; FATAL 4 with "MAIN" when memory runs out.
   LineBuffer(int lines, int width);
-
-  int lines() const { return lines_; }
-  int width() const { return width_; }
-  // Line i, NUL-terminated; an empty line for i outside the buffer.
-  const char* line(int i) const;
-  char* mutable_line(int i);
-  // Copies text (at most width - 1 characters) into line i.
-  void set_line(int i, const char* text);
-  void clear();
-  // Reads text into lines 1 onward with a line reader of the buffer's width
-  // until the text or the buffer ends; returns the last line filled.
-  int fill_from(const std::string& text);
-
- private:
-  int lines_;
-  int width_;
-  std::vector<char> bytes_;
 };

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
 #include "windows/fatal.h"
 #include "windows/keys.h"
 #include "windows/screen.h"
@@ -23,13 +22,6 @@ constexpr int kFullWindow = win::kHelp;
 constexpr int kStripRows = 6;
 constexpr int kPageLines = 19;
 constexpr int kTextAttribute = attr::kCyan;
-constexpr int kLastCount = kPassageLines - 2;  // N of at most 97 fits
-
-// N from the heading line, kept within what the buffer holds.
-int passage_count(const PassageBuffer& buffer) {
-  int n = leading_number(buffer.line(1));
-  return n > kLastCount ? kLastCount : n;
-}
 
 void write_lines(const PassageBuffer& buffer, int window, int first, int last) {
   for (int i = first; i <= last; ++i) {
@@ -47,22 +39,9 @@ void draw_page(const PassageBuffer& buffer, int first, int last) {
 
 }  // namespace
 
-const char* passage_file_name(int number) {
-  static const char* const kNames[] = {"        ", "zebr01.p1", "zebr02.p1",
-                                       "zebr03.p1", "zebr04.p1"};
-  if (number < 1 || number > 4) {
-    return kNames[0];
-  }
-  return kNames[number];
-}
-
 void PAR_FILE(PassageBuffer& buffer, const char* file_name) {
-  int last = buffer.fill_from(load_or_fatal(file_name, kContext));
-  // The full view pages past N+1; blank lines there keep a longer passage
-  // loaded before from showing through.
-  for (int i = last + 1; i < buffer.lines(); ++i) {
-    buffer.set_line(i, "");
-  }
+  // The full view pages past N+1: the lines there are blank.
+  fill_passage(buffer, load_or_fatal(file_name, kContext));
 }
 
 void SHOW_PASSAGE_TOP(const PassageBuffer& buffer) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "content/line_buffer.h"
-
-constexpr int kPassageLines = 99;  // lines 1 to 98 are read
-constexpr int kPassageWidth = 72;
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
+#include "formats/passage_file.h"
 
 class PassageBuffer : public LineBuffer {
  public:
@@ -20,9 +20,6 @@ struct PassageStrip {
   int bottom = 7;
 };
 extern PassageStrip passage_strip;
-
-// "zebr01.p1" to "zebr04.p1"; a blank name for numbers outside 1 to 4.
-const char* passage_file_name(int number);
 
 // Loads the file: FATAL 7 or 8 with "PAR_FILE". Lines the passage does not
 // fill are blanked.

@@ -1,9 +1,6 @@
 #include "content/question_file.h"
 
-#include <string>
-
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "content/load_or_fatal.h"
 #include "windows/fatal.h"
 
 int16_t question_start[kRecordsPerFile];
@@ -11,72 +8,20 @@ int16_t question_start[kRecordsPerFile];
 namespace {
 
 constexpr const char* kContext = "READ_FILE";
-constexpr int kFirstRecordLine = 3;
-constexpr int kMaxTextLines = 11;
-constexpr int kMaxChoiceRow = 10;
-constexpr int kLastQuestion = 40;
 
-// start_0 is line 3; each header length L_j moves the next start on, and a
-// length of 0 marks that record as missing.
-void build_start_table(const QuestionBuffer& buffer) {
-  const char* header = buffer.line(1);
-  int running = kFirstRecordLine;
-  question_start[0] = static_cast<int16_t>(running);
-  for (int j = 1; j < kRecordsPerFile; ++j) {
-    int length = field_at(header, 3 * j + 1);
-    running = length != 0 ? running + length : 0;
-    question_start[j] = static_cast<int16_t>(running);
-  }
-}
-
-// The name of no file, given for numbers outside 1 to 4.
 }  // namespace
-
-const char* question_file_name(int passage) {
-  static const char* const kNames[] = {"        ", "zebr01.dat", "zebr02.dat",
-                                       "zebr03.dat", "zebr04.dat"};
-  if (passage < 1 || passage > 4) {
-    return kNames[0];
-  }
-  return kNames[passage];
-}
 
 void READ_FILE(QuestionBuffer& buffer, const char* file_name) {
   buffer.fill_from(load_or_fatal(file_name, kContext));
   // Built even when the file runs past the buffer, so the table never stays
   // that of the file loaded before.
-  build_start_table(buffer);
+  read_start_table(buffer, question_start);
 }
 
 QuestionRecord read_record(const QuestionBuffer& buffer, int start) {
-  const char* header = buffer.line(start);
-  QuestionRecord r{};
-  r.start = start;
-  r.text_lines = field_at(header, 1);
-  if (r.text_lines > kMaxTextLines) {
-    r.text_lines = kMaxTextLines;
-  }
-  int first = start + r.text_lines + 1;
-  for (int k = 0; k < 4; ++k) {
-    r.explanation[k] = field_at(header, 4 + 3 * k);
-    r.explanation_first[k] = first;
-    first += r.explanation[k];
-  }
-  r.number = field_at(header, 16);
-  r.best = field_at(header, 19);
-  for (int k = 0; k < 4; ++k) {
-    int row = field_at(header, 22 + 3 * k);
-    r.choice_row[k] = row <= kMaxChoiceRow ? row : 0;
-  }
-  r.passage = field_at(header, 34);
-  r.letter_set = field_at(header, 37) == 1 ? 1 : 0;
-  r.topic = field_at(header, 40);
-  // The screens index the answer table by the question number and their
-  // choice and topic tables by the best answer and topic; a record that
-  // breaks these ranges is a broken file, not something to guess at.
-  if (r.number < 1 || r.number > kLastQuestion || r.best < 1 || r.best > 4 ||
-      r.topic < 1 || r.topic > 4) {
+  QuestionRecord record;
+  if (!read_question_record(buffer, start, record)) {
     FATAL(ERR_IO, kContext);
   }
-  return r;
+  return record;
 }

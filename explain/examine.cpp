@@ -1,6 +1,6 @@
 #include "explain/examine.h"
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 namespace explain_mode {
 

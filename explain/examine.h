@@ -2,7 +2,7 @@
 // screen passes over the others while it searches.
 #pragma once
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 namespace explain_mode {
 

@@ -1,7 +1,8 @@
 #include "menu/menu.h"
 
 #include "content/help_file.h"
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "menu/launch.h"
 #include "menu/logo.h"
 #include "menu/menu_layout.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "content/score_file.h"
-#include "content/status_text.h"
+#include "formats/score_file.h"
+#include "formats/status_text.h"
 
 namespace menu {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "content/test_number.h"
+#include "formats/test_number.h"
 #include "windows/windows.h"
 
 namespace menu {

@@ -2,7 +2,7 @@
 // the available ones.
 #pragma once
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "menu/menu_layout.h"
 
 namespace menu {

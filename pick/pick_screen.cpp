@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "content/score_file.h"
-#include "content/status_text.h"
+#include "formats/score_file.h"
+#include "formats/status_text.h"
 #include "windows/windows.h"
 
 namespace pick {

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "content/analysis_file.h"
 #include "content/passage_file.h"
 #include "content/question_file.h"
-#include "content/score_file.h"
-#include "content/tally.h"
-#include "content/test_number.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
+#include "formats/tally.h"
+#include "formats/test_number.h"
 #include "platform/files/file_system.h"
 
 namespace pick {

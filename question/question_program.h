@@ -9,7 +9,7 @@
 
 #include "content/help_file.h"
 #include "content/passage_file.h"
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 namespace question {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/score_routines.h"
 #include "platform/platform.h"
 #include "windows/windows.h"
 

@@ -6,7 +6,7 @@
 #include "content/help_file.h"
 #include "content/passage_file.h"
 #include "content/question_file.h"
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "question/question_program.h"
 
 namespace question {

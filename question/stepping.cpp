@@ -1,7 +1,7 @@
 #include "question/stepping.h"
 
 #include "content/question_file.h"
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/platform.h"
 #include "question/sitting.h"
 

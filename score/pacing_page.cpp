@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/pacing_tally.h"
+#include "formats/pacing_tally.h"
 #include "score/side_pages.h"
 #include "score/state.h"
 

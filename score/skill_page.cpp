@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/skill_tally.h"
+#include "formats/skill_tally.h"
 #include "score/side_pages.h"
 #include "score/state.h"
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "content/score_file.h"
-#include "content/skill_file.h"
-#include "content/tally.h"
-#include "content/time_file.h"
+#include "formats/score_file.h"
+#include "formats/skill_file.h"
+#include "formats/tally.h"
+#include "formats/time_file.h"
 
 namespace score {
 

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "content/analysis_file.h"
 #include "content/help_file.h"
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
 #include "score/report.h"
 #include "score/screen.h"
 #include "score/side_pages.h"

@@ -3,7 +3,7 @@
 // passage view and the status window count for the question under them.
 #pragma once
 
-#include "content/time_file.h"
+#include "formats/time_file.h"
 
 namespace test_mode {
 

@@ -2,7 +2,7 @@
 // the questions viewed, answered and skipped, or one of the end messages.
 #pragma once
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 namespace test_mode {
 

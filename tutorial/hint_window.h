@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "content/hint_file.h"
 #include "content/question_file.h"
+#include "formats/hint_file.h"
 
 namespace tutorial {
 

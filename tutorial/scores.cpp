@@ -1,6 +1,8 @@
 #include "tutorial/scores.h"
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
+#include "platform/platform.h"
 #include "question/sitting.h"
 #include "question/stepping.h"
 
@@ -14,6 +16,8 @@ void save_scores() {
     return;
   }
   score.status = tutorial_status(score, question::last_question());
+  // The answer just marked is on the screen before the file is written.
+  platform::show_screen();
   WRITE_SCORES(score);
 }
 

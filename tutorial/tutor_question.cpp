@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "content/hint_file.h"
 #include "content/question_file.h"
+#include "formats/hint_file.h"
 #include "question/question_screen.h"
 #include "question/sitting.h"
 #include "tutorial/hint_window.h"

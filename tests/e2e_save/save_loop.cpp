@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 
 namespace {

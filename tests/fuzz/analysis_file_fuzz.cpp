@@ -1,7 +1,8 @@
 // The analysis data file: every slot of the table is a digit's value.
 #include <cstdlib>
 
-#include "content/analysis_file.h"
+#include "content/score_routines.h"
+#include "formats/analysis_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,8 @@
 // writes reads back as the same times, status, reserved value and answers.
 #include <cstdlib>
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

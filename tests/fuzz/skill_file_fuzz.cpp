@@ -2,7 +2,7 @@
 // taken file gives every question a category and a tag of that category.
 #include <cstdlib>
 
-#include "content/skill_file.h"
+#include "formats/skill_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 // the test's time.
 #include <cstdlib>
 
-#include "content/time_file.h"
+#include "formats/time_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "question/sitting.h"
 #include "tests/support/memory_screen_test.h"

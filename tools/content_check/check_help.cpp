@@ -6,20 +6,33 @@
 
 namespace content_check {
 
+namespace {
+
+// The last line each viewer's buffer reads.
+constexpr int kHelpLast = kHelpLines - 1;
+constexpr int kMenuHelpLast = kMenuHelpLines - 1;
+
+}  // namespace
+
 // Each viewer window's inside; zeb_r, zeb_rt and zeb_rx share window 4 of
 // the question screens, the menu makes a smaller one, and the Introduction
 // has its own.
 const HelpLimits kHelpLimits[] = {
-    {"zeb_r.hlp", 49, 20, 72, true},  {"zeb_rt.hlp", 49, 20, 72, true},
-    {"zeb_rx.hlp", 49, 20, 72, true}, {"zeb_rs.hlp", 49, 21, 75, true},
-    {"menu1.hlp", 74, 19, 65, false}, {"intro.hlp", 74, 20, 73, false},
+    {"zeb_r.hlp", kHelpLast, 20, 72, true},
+    {"zeb_rt.hlp", kHelpLast, 20, 72, true},
+    {"zeb_rx.hlp", kHelpLast, 20, 72, true},
+    {"zeb_rs.hlp", kHelpLast, 21, 75, true},
+    {"menu1.hlp", kMenuHelpLast, 19, 65, false},
+    {"intro.hlp", kMenuHelpLast, 20, 73, false},
 };
 const int kHelpLimitCount = sizeof kHelpLimits / sizeof kHelpLimits[0];
 
 namespace {
 
-constexpr int kPages = 9;
-constexpr int kReaderChars = 73;
+constexpr int kPages = kHelpPageCount;
+constexpr int kReaderChars = kHelpWidth - 2;
+// The rules name these limits in their words.
+static_assert(kPages == 9 && kReaderChars == 73);
 
 }  // namespace
 

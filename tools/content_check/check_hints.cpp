@@ -3,6 +3,7 @@
 // that fit the hint window.
 #include <string>
 
+#include "formats/file_names.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -11,18 +12,16 @@ namespace content_check {
 
 namespace {
 
-constexpr int kQuestionsPerPassage = 10;
-constexpr int kMaxBlockLines = 6;
+constexpr int kQuestionsPerPassage = kRecordsPerFile;
+constexpr int kMaxBlockLines = kHintMaxLines;
 // The hint window's inside is 43 columns; a line as wide loses its newline.
-constexpr int kMaxWidth = 42;
+constexpr int kMaxWidth = kHintWidth;
+// The rules name these limits in their words.
+static_assert(kMaxBlockLines == 6 && kMaxWidth == 42);
 // The hint stands between the student line and the question's explanation
 // windows (top frame row 20 - lines): its lines and frame and the longest
 // explanation's lines fit in rows 2 to 19.
 constexpr int kMaxWithExplanation = 16;
-
-std::string file_name(int passage) {
-  return "zebr0" + std::to_string(passage) + ".hnt";
-}
 
 // "#  7", "# 10": the question number, or -1 when the line is no header.
 int header_number(const std::string& line) {
@@ -39,7 +38,7 @@ void check_hints(const std::string& folder,
                  int passage,
                  const QuestionFacts& facts,
                  FaultList& faults) {
-  std::string name = file_name(passage);
+  std::string name = hint_file_name(passage);
   TextFile file = load_checked(folder, name, LastLineEnd::kRequired, faults);
   if (!file.present) {
     return;

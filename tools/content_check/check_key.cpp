@@ -1,5 +1,6 @@
 #include <string>
 
+#include "formats/file_names.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -8,8 +9,11 @@ namespace content_check {
 
 namespace {
 
-constexpr const char* kName = "zr_zeb.dat";
-constexpr int kTitleChars = 22;
+constexpr const char* kName = kAnalysisFileName;
+// The title is read with a line reader of kAnalysisTitleSize bytes.
+constexpr int kTitleChars = kAnalysisTitleSize - 2;
+// The rules name these limits in their words.
+static_assert(kTitleChars == 22 && kAnalysisTableSlots == 80);
 constexpr int kMinEach = 7;
 constexpr int kMaxEach = 13;
 // A little above what chance gives (10 of 40).

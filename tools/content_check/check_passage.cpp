@@ -1,6 +1,8 @@
 #include <cctype>
 #include <string>
 
+#include "formats/file_names.h"
+#include "formats/topic_names.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -9,15 +11,14 @@ namespace content_check {
 
 namespace {
 
-constexpr int kMaxCount = 97;  // the reader takes 98 lines
+constexpr int kMaxCount = kMaxPassageCount;
 constexpr int kMinText = 75;
 constexpr int kMaxText = 90;
 // The strip's 71 columns less one: a line that fills the row loses its
 // newline; the reader's 72 bytes take 70 characters and the line end.
-constexpr int kMaxWidth = 70;
-
-const char* const kTopicNames[] = {"", "PROSE FICTION", "HUMANITIES",
-                                   "SOCIAL STUDIES", "NATURAL SCIENCES"};
+constexpr int kMaxWidth = kPassageWidth - 2;
+// The rules name these limits in their words.
+static_assert(kMaxCount == 97 && kMaxWidth == 70);
 
 std::string upper(const std::string& text) {
   std::string out = text;
@@ -27,14 +28,21 @@ std::string upper(const std::string& text) {
   return out;
 }
 
-std::string file_name(int passage) {
-  return "zebr0" + std::to_string(passage) + ".p1";
+// The topic of the passage as its heading names it, in capitals: "PROSE
+// FICTION" for the score screen's " Prose Fiction     ".
+std::string topic_name(int passage) {
+  std::string name = score::kTopicNames[passage];
+  size_t first = name.find_first_not_of(' ');
+  size_t last = name.find_last_not_of(' ');
+  return first == std::string::npos
+             ? ""
+             : upper(name.substr(first, last - first + 1));
 }
 
 }  // namespace
 
 void check_passage(const std::string& folder, int passage, FaultList& faults) {
-  std::string name = file_name(passage);
+  std::string name = passage_file_name(passage);
   TextFile file = load_checked(folder, name, LastLineEnd::kRequired, faults);
   if (!file.present) {
     return;
@@ -73,8 +81,9 @@ void check_passage(const std::string& folder, int passage, FaultList& faults) {
     faults.add(name, 1, rule::kCountMismatch,
                found + ", " + std::to_string(file.count() - 1) + " text lines");
   }
-  if (upper(heading).find(kTopicNames[passage]) == std::string::npos) {
-    faults.add(name, 1, rule::kNoTopicName, kTopicNames[passage]);
+  std::string topic = topic_name(passage);
+  if (upper(heading).find(topic) == std::string::npos) {
+    faults.add(name, 1, rule::kNoTopicName, topic);
   }
 }
 

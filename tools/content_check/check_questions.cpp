@@ -1,5 +1,7 @@
 #include <string>
 
+#include "formats/file_names.h"
+#include "formats/letter_set.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -8,11 +10,11 @@ namespace content_check {
 
 namespace {
 
-constexpr int kMaxFileLines = 298;
-constexpr int kReaderChars = 73;
-constexpr int kRecords = 10;
+constexpr int kMaxFileLines = kQuestionLines - 2;
+constexpr int kReaderChars = kQuestionWidth - 2;
+constexpr int kRecords = kRecordsPerFile;
 constexpr int kHeaderFields = 14;
-constexpr int kMaxTextLines = 11;    // rows of the question window
+constexpr int kMaxTextLines = kMaxQuestionTextLines;
 constexpr int kMaxExplanation = 20;  // the tutorial's window top is 20 - c
 // The explanation screen's window: its text rows are the best answer's
 // lines and a header, plus the other choice's lines and a header, at most 18.
@@ -22,6 +24,9 @@ constexpr int kMaxSkippedBest = 15;
 // Question and explanation windows are 73 columns wide; a line that fills
 // the width loses its newline.
 constexpr int kMaxWidth = 72;
+// The rules name these limits in their words.
+static_assert(kMaxFileLines == 298 && kReaderChars == 73 &&
+              kMaxTextLines == 11 && kMaxChoiceRow == 10);
 
 // The fields of a record header, in file order.
 enum Field {
@@ -34,12 +39,6 @@ enum Field {
   kLetterSet,
   kTopic,
 };
-
-const char kLetters[2][4] = {{'A', 'B', 'C', 'D'}, {'F', 'G', 'H', 'J'}};
-
-std::string file_name(int passage) {
-  return "zebr0" + std::to_string(passage) + ".dat";
-}
 
 class FileCheck {
  public:
@@ -176,7 +175,7 @@ class FileCheck {
       fault(start, rule::kPassageNumber,
             "passage " + std::to_string(f[kPassage]));
     }
-    int set = expected % 2 == 1 ? 0 : 1;
+    int set = letter_set_of_question(expected);
     if (f[kLetterSet] != set) {
       fault(start, rule::kLetterSet,
             "set " + std::to_string(f[kLetterSet]) + " on question " +
@@ -207,12 +206,12 @@ class FileCheck {
   }
 
   void check_choice_rows(int start, const int* f) {
-    const char* letters = kLetters[f[kLetterSet] == 1 ? 1 : 0];
+    const char* letters = kChoiceLetters[letter_set_of_field(f[kLetterSet])];
     for (int k = 0; k < 4; ++k) {
       int row = f[kRow1 + k];
       std::string which = "choice " + std::string(1, letters[k]) + " row " +
                           std::to_string(row);
-      if (row > kMaxTextLines - 1) {
+      if (row > kMaxChoiceRow) {
         fault(start, rule::kChoiceRowRange, which);
       } else if (row >= f[kTextLines]) {
         fault(start, rule::kChoiceRowPastText, which);
@@ -297,8 +296,8 @@ void check_questions(const std::string& folder,
                      int passage,
                      QuestionFacts& facts,
                      FaultList& faults) {
-  TextFile file =
-      load_checked(folder, file_name(passage), LastLineEnd::kRequired, faults);
+  TextFile file = load_checked(folder, question_file_name(passage),
+                               LastLineEnd::kRequired, faults);
   if (!file.present) {
     return;
   }

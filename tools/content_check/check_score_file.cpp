@@ -1,5 +1,6 @@
 #include <string>
 
+#include "formats/file_names.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -8,9 +9,11 @@ namespace content_check {
 
 namespace {
 
-constexpr const char* kName = "sr_zeb.dat";
-constexpr int kNameChars = 22;
-constexpr int kTestSeconds = 2100;
+constexpr const char* kName = kScoreFileName;
+// The name field holds 23 characters; with a CR it still ends its line.
+constexpr int kNameChars = kNameSize - 2;
+// The rules name these limits in their words.
+static_assert(kNameChars == 22 && kTestSeconds == 2100);
 
 bool digits_only(const std::string& text) {
   if (text.empty()) {

@@ -1,10 +1,13 @@
 // zr_skill.dat: a title line, then one line per question, "NN C word": the
 // question number right-aligned in two columns, the reporting category 1 to
-// 3 and the skill the question practises. The mix of skills is checked too.
+// 3 and the skill the question practises, one of the tag words the programs
+// know. The mix of skills is checked too.
 #include <cctype>
 #include <map>
 #include <string>
 
+#include "formats/file_names.h"
+#include "formats/skill_file.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -13,19 +16,11 @@ namespace content_check {
 
 namespace {
 
-constexpr const char* kName = "zr_skill.dat";
+constexpr const char* kName = kSkillFileName;
 constexpr int kPerPassage = kQuestions / kPassages;
 constexpr int kFiction = 1;  // the passage of topic 1, Prose Fiction
 constexpr int kMaxDetail = 12;
 constexpr int kMinIntegrationPassages = 3;
-
-// Each tag word and its category: 1 key ideas and details, 2 craft and
-// structure, 3 integration of knowledge and ideas.
-const std::map<std::string, int> kTags = {
-    {"detail", 1},   {"inference", 1},  {"main-idea", 1},     {"sequence", 1},
-    {"cause", 1},    {"comparison", 1}, {"character", 1},     {"vocabulary", 2},
-    {"function", 2}, {"structure", 2},  {"point-of-view", 2}, {"tone", 2},
-    {"argument", 3}, {"synthesis", 3}};
 
 struct Range {
   int low, high;
@@ -132,15 +127,16 @@ void check_skills(const std::string& folder, FaultList& faults) {
                  std::to_string(number) + ", expected " + std::to_string(q));
     }
     std::string tag = text.substr(5);
-    auto known = kTags.find(tag);
-    if (known == kTags.end()) {
+    int known = skill_tag_index(tag);
+    if (known < 0) {
       faults.add(kName, line, rule::kSkillTag, tag);
       continue;
     }
     int c = text[3] - '0';
-    if (known->second != c) {
+    int tag_category = kSkillTags[known].category;
+    if (tag_category != c) {
       faults.add(kName, line, rule::kSkillCategory,
-                 tag + " is category " + std::to_string(known->second));
+                 tag + " is category " + std::to_string(tag_category));
       continue;
     }
     PassageMix& m = mix[(q - 1) / kPerPassage + 1];

@@ -3,6 +3,7 @@
 // rewards matching words instead of reading.
 #include <string>
 
+#include "formats/file_names.h"
 #include "tools/content_check/checks.h"
 #include "tools/content_check/rules.h"
 #include "tools/content_check/text_lines.h"
@@ -44,7 +45,7 @@ void check_word_match(const std::string& folder,
   for (int p = 1; p <= kPassages; ++p) {
     // The passage's own faults are check_passage's to report.
     FaultList ignored;
-    std::string passage_name = "zebr0" + std::to_string(p) + ".p1";
+    std::string passage_name = passage_file_name(p);
     TextFile passage =
         load_checked(folder, passage_name, LastLineEnd::kRequired, ignored);
     if (!passage.present) {
@@ -63,14 +64,13 @@ void check_word_match(const std::string& folder,
       hits += matched_choice(words, facts.choices[q]) == facts.best[q] - 1;
     }
     if (hits > kMaxHitsPerPassage) {
-      faults.add("zebr0" + std::to_string(p) + ".dat", 0,
-                 rule::kWordMatchPassage,
+      faults.add(question_file_name(p), 0, rule::kWordMatchPassage,
                  std::to_string(hits) + " of " + std::to_string(kPerPassage));
     }
     total += hits;
   }
   if (total > kMaxHits) {
-    faults.add("zr_zeb.dat", 2, rule::kWordMatch,
+    faults.add(kAnalysisFileName, 2, rule::kWordMatch,
                std::to_string(total) + " questions");
   }
 }

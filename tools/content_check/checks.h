@@ -1,16 +1,20 @@
 // The content checker: every file of a content folder against its format,
-// the viewers' window limits and the other files.
+// the viewers' window limits and the other files. It reads each file on its
+// own, line by line, rather than through the programs' readers: a second
+// reader of the format catches what a fault in a loader would let through.
+// The sizes it checks against are the loaders' own (formats/content_limits.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "formats/content_limits.h"
 #include "tools/content_check/fault.h"
 
 namespace content_check {
 
-constexpr int kQuestions = 40;
-constexpr int kPassages = 4;
+constexpr int kQuestions = kQuestionCount;
+constexpr int kPassages = kPassageFiles;
 
 // What the question files say, for the answer key to agree with; 0 where a
 // file could not tell.

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "windows/fatal.h"
+#include "formats/text_file.h"
 
 namespace report {
 namespace {
@@ -66,19 +66,19 @@ std::vector<std::string> folder_entries(const std::string& folder,
 // programs' error messages. Called straight after the reader, so that errno
 // is still the failed open's.
 std::string refusal(const std::string& path, FileRead read) {
+  int error = errno;
   struct stat info;
+  std::string words = file_read_message(read);
   if (read == FileRead::kCannotOpen) {
-    int error = errno;
-    return std::string(error_message(ERR_OPEN)) + " (" + std::strerror(error) +
-           ")";
+    return words + " (" + std::strerror(error) + ")";
   }
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    return std::string(error_message(ERR_IO)) + " (not a regular file)";
+    return words + " (not a regular file)";
   }
   if (::stat(path.c_str(), &info) == 0 && info.st_size == 0) {
-    return std::string(error_message(ERR_IO)) + " (empty file)";
+    return words + " (empty file)";
   }
-  return error_message(ERR_IO);
+  return words;
 }
 
 // A folder found, and what tells it apart whichever path names it: its

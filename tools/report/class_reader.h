@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/analysis_file.h"
-#include "content/score_file.h"
-#include "content/tally.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
+#include "formats/tally.h"
 
 namespace report {
 

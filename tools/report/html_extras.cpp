@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "content/pacing_tally.h"
-#include "content/skill_tally.h"
+#include "formats/pacing_tally.h"
+#include "formats/skill_tally.h"
 #include "tools/report/report_text.h"
 #include "tools/report/side_reports.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/skill_file.h"
+#include "formats/skill_file.h"
 #include "tools/report/class_reader.h"
 #include "tools/report/report_html.h"
 

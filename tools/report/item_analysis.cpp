@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/letter_set.h"
+
 namespace report {
 
 ItemAnalysis analyse_items(const std::vector<Attempt>& attempts,
@@ -60,12 +62,23 @@ double discrimination(const ItemFigures& item, int group_size) {
 }
 
 const char* choice_letter(int question, int code) {
-  static const char* const kLetters[2][4] = {{"A", "B", "C", "D"},
-                                             {"F", "G", "H", "J"}};
+  // Each letter of the two sets as a string of its own.
+  struct Letters {
+    char text[kLetterSetCount][4][2] = {};
+  };
+  static const Letters kLetters = [] {
+    Letters letters;
+    for (int set = 0; set < kLetterSetCount; ++set) {
+      for (int k = 0; k < 4; ++k) {
+        letters.text[set][k][0] = kChoiceLetters[set][k];
+      }
+    }
+    return letters;
+  }();
   if (code < 1 || code > 4) {
     return "?";
   }
-  return kLetters[question % 2 == 0 ? 1 : 0][code - 1];
+  return kLetters.text[letter_set_of_question(question)][code - 1];
 }
 
 }  // namespace report

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/pacing_tally.h"
+#include "formats/pacing_tally.h"
 #include "tools/report/csv_row.h"
 #include "tools/report/report_text.h"
 #include "tools/report/side_reports.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "content/status_text.h"
+#include "formats/status_text.h"
 #include "tools/report/csv_row.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"

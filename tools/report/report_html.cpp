@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/status_text.h"
+#include "formats/status_text.h"
 #include "tools/report/html_charts.h"
 #include "tools/report/item_analysis.h"
 #include "tools/report/report_text.h"

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/status_text.h"
+#include "formats/status_text.h"
 #include "tools/report/report_output.h"
 #include "tools/report/report_text.h"
 

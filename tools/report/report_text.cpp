@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "content/tally.h"
+#include "formats/tally.h"
 
 namespace report {
 

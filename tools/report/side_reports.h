@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/skill_file.h"
-#include "content/time_file.h"
+#include "formats/skill_file.h"
+#include "formats/time_file.h"
 #include "tools/report/class_reader.h"
 
 namespace report {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/skill_tally.h"
+#include "formats/skill_tally.h"
 #include "tools/report/csv_row.h"
 #include "tools/report/report_text.h"
 #include "tools/report/side_reports.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "content/analysis_file.h"
-#include "content/score_file.h"
-#include "content/test_number.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
+#include "formats/test_number.h"
 
 namespace report {
 namespace {

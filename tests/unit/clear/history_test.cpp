@@ -15,7 +15,7 @@
 
 #include "clear/history.h"
 #include "clear/zr_set.h"
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"

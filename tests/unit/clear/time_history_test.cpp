@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "clear/zr_set.h"
-#include "content/score_file.h"
-#include "content/time_file.h"
+#include "formats/score_file.h"
+#include "formats/time_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "clear/zr_set.h"
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/golden_screen.h"
 #include "tests/support/temp_dir.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/hint_file.h"
+#include "formats/hint_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/skill_file.h"
+#include "formats/skill_file.h"
 #include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "content/tally.h"
+#include "formats/tally.h"
 
 #include <ostream>
 #include <string>

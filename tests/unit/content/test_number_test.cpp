@@ -1,4 +1,4 @@
-#include "content/test_number.h"
+#include "formats/test_number.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/time_file.h"
+#include "formats/time_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"

@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "content/analysis_file.h"
+#include "content/score_routines.h"
+#include "formats/analysis_file.h"
 #include "tests/unit/content_files/content_test.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "content/field_reader.h"
+#include "formats/field_reader.h"
 
 namespace {
 

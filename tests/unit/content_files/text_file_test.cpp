@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "content/help_file.h"
-#include "content/text_file.h"
+#include "formats/text_file.h"
 #include "tests/unit/content_files/content_test.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/score_file.h"
 #include "explain/zeb_rx.h"
 #include "tests/unit/content_files/fixture_program_test.h"
 #include "tests/unit/explain/explain_content.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "menu/menu.h"
 #include "platform/memory_backend.h"
 #include "tests/support/score_files.h"

@@ -1,7 +1,7 @@
 #include <ostream>
 #include <string>
 
-#include "content/test_number.h"
+#include "formats/test_number.h"
 #include "tests/unit/menu/menu_test_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
-#include "content/time_file.h"
 #include "explain/zeb_rx.h"
+#include "formats/score_file.h"
+#include "formats/time_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/content_files.h"
 #include "tests/support/score_files.h"

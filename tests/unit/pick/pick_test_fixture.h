@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/analysis_file.h"
-#include "content/score_file.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
 #include "pick/pick.h"
 #include "platform/memory_backend.h"
 #include "tests/support/score_files.h"

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/skill_file.h"
-#include "content/time_file.h"
+#include "formats/skill_file.h"
+#include "formats/time_file.h"
 #include "tests/support/skill_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/report/class_fixture.h"

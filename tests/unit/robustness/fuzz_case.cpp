@@ -14,7 +14,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/score_file.h"
+#include "content/score_routines.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/robustness/key_script.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/skill_file.h"
-#include "content/time_file.h"
+#include "formats/skill_file.h"
+#include "formats/time_file.h"
 #include "tests/support/golden_screen.h"
 #include "tests/support/skill_files.h"
 #include "tests/unit/score/zeb_rs_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 #include "platform/memory_backend.h"
 #include "score/zeb_rs.h"
 #include "tests/support/score_files.h"

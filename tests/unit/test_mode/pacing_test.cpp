@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/time_file.h"
+#include "formats/time_file.h"
 #include "tests/unit/test_mode/test_mode_fixture.h"
 
 namespace test_mode_testing {

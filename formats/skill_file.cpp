@@ -1,8 +1,8 @@
-#include "content/skill_file.h"
+#include "formats/skill_file.h"
 
 #include <cstdio>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 const char* const kSkillCategoryNames[kSkillCategoryCount + 1] = {
     "",

@@ -1,16 +1,8 @@
-#include "content/analysis_file.h"
+#include "formats/analysis_file.h"
 
 #include <string>
 
-#include "content/text_file.h"
-#include "windows/fatal.h"
-
-namespace {
-
-constexpr const char* kContext = "READ_SCORES";
-constexpr size_t kTitleCapacity = 24;
-
-}  // namespace
+#include "formats/text_file.h"
 
 FileRead read_analysis_file(const char* path,
                             int16_t table[kAnalysisTableSlots]) {
@@ -21,7 +13,7 @@ FileRead read_analysis_file(const char* path,
   }
   size_t pos = 0;
   std::string title;
-  if (!read_line(text, pos, kTitleCapacity, title)) {
+  if (!read_line(text, pos, kAnalysisTitleSize, title)) {
     return FileRead::kReadError;
   }
   for (int s = 0; s < kAnalysisTableSlots; ++s) {
@@ -37,8 +29,4 @@ FileRead read_analysis_file(const char* path,
     table[s] = (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0') : 0;
   }
   return FileRead::kOk;
-}
-
-void READ_ANALYSIS(int16_t table[kAnalysisTableSlots]) {
-  fatal_on_read(read_analysis_file(kAnalysisFileName, table), kContext);
 }

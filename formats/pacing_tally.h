@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "content/tally.h"
-#include "content/time_file.h"
+#include "formats/tally.h"
+#include "formats/time_file.h"
 
 namespace score {
 
-constexpr int kPassageCount = 4;
-constexpr int kQuestionsPerPassage = 10;
+constexpr int kPassageCount = kPassageFiles;
+constexpr int kQuestionsPerPassage = kRecordsPerFile;
 // 35 minutes shared evenly by the four passages: 8:45 each.
 constexpr int kEvenPaceSeconds = kTestSeconds / kPassageCount;
 constexpr int kLongestCount = 5;

@@ -1,7 +1,18 @@
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 #include "platform/files/file_read.h"
-#include "windows/fatal.h"
+
+const char* file_read_message(FileRead read) {
+  switch (read) {
+    case FileRead::kCannotOpen:
+      return "can't open file";
+    case FileRead::kReadError:
+      return "I/O error";
+    case FileRead::kOk:
+      break;
+  }
+  return "";
+}
 
 FileRead load_text_file(const char* name, std::string& text) {
   std::string raw;
@@ -42,27 +53,10 @@ bool read_line(const std::string& text,
   return true;
 }
 
-void fatal_on_read(FileRead read, const char* context) {
-  switch (read) {
-    case FileRead::kCannotOpen:
-      FATAL(ERR_OPEN, context);
-    case FileRead::kReadError:
-      FATAL(ERR_IO, context);
-    case FileRead::kOk:
-      break;
-  }
-}
-
-std::string load_or_fatal(const char* name, const char* context) {
-  // A blank name stands for "no file" in the name tables.
+bool is_blank_name(const char* name) {
   const char* p = name;
   while (*p == ' ') {
     ++p;
   }
-  if (*p == '\0') {
-    FATAL(ERR_OPEN, context);
-  }
-  std::string text;
-  fatal_on_read(load_text_file(name, text), context);
-  return text;
+  return *p == '\0';
 }

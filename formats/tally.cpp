@@ -1,14 +1,6 @@
-#include "content/tally.h"
+#include "formats/tally.h"
 
 namespace score {
-
-const char* const kTopicNames[kLastTopic + 1] = {
-    "",
-    " Prose Fiction                ",
-    " Humanities                   ",
-    " Social Studies               ",
-    " Natural Sciences             ",
-};
 
 Tally score_answers(const int16_t answers[kQuestionCount],
                     const int16_t analysis[kAnalysisSlots]) {

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/score_file.h"
-
-constexpr const char* kTimeFileName = "sr_time.dat";
+#include "formats/file_names.h"
+#include "formats/score_file.h"
 
 struct QuestionTimes {
   int32_t seconds[kQuestionCount] = {};  // index q for question q + 1

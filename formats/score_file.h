@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "content/text_file.h"
-
-constexpr const char* kScoreFileName = "sr_zeb.dat";
-constexpr int kQuestionCount = 40;
-constexpr int kNameSize = 24;  // 23 characters and the NUL
-constexpr int kTestSeconds = 2100;
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
+#include "formats/text_file.h"
+#include "platform/files/file_save.h"
 
 enum StatusCode {
   STATUS_NONE = 0,
@@ -51,16 +50,15 @@ constexpr ScoreFields kWholeRecord{
              &ScoreRecord::status, &ScoreRecord::reserved},
     .answers = true};
 
-// Fills the fields the reader keeps; a number that is not there leaves its
-// field as it was. Times are read into 0 to kTestSeconds, a reserved value
-// outside 0 to 99 as 99. FATAL 7 or 8 with "READ_SCORES".
-void READ_SCORES(ScoreRecord& record, const ScoreFields& fields);
+// The bytes of the score file for the record: the name line, the time left
+// twice as "%04d", the status and the reserved value as "%02d", each ended
+// by CR LF, then one digit per answer code and no line end.
+std::string score_file_text(const ScoreRecord& record);
 
-// Rewrites the score file from the record, status as set by the caller,
-// with platform::save_file: the file holds the old or the new record
-// whatever happens meanwhile. FATAL 7 when no new file can be made nor the
-// old one opened, 8 when a write fails.
-void WRITE_SCORES(const ScoreRecord& record);
+// Rewrites the score file in the current folder from the record, status as
+// set by the caller, with platform::save_file: the file holds the old or the
+// new record whatever happens meanwhile.
+platform::SaveResult save_score_file(const ScoreRecord& record);
 
 // The record that a cleared score file holds, for the given name line.
 ScoreRecord cleared_record(const char* name_line);
@@ -77,10 +75,11 @@ int16_t test_status(const ScoreRecord& record,
 int16_t tutorial_status(const ScoreRecord& record,
                         int last_question = kQuestionCount);
 
-// Reads the score file at `path` as READ_SCORES reads its own, with the
-// same checks, but tells instead of ending the program: kCannotOpen where
-// READ_SCORES ends with FATAL 7, kReadError where it ends with FATAL 8 (an
-// unreadable file, or one without a first line).
+// Reads the score file at `path` into the fields the reader keeps; a number
+// that is not there leaves its field as it was. Times are read into 0 to
+// kTestSeconds, a reserved value outside 0 to 99 as 99. kCannotOpen for a
+// file that cannot be opened, kReadError for one that cannot be read or has
+// no first line.
 FileRead read_score_file(const char* path,
                          ScoreRecord& record,
                          const ScoreFields& fields);

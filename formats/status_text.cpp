@@ -1,6 +1,6 @@
-#include "content/status_text.h"
+#include "formats/status_text.h"
 
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 namespace {
 

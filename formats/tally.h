@@ -4,32 +4,21 @@
 
 #include <cstdint>
 
-#include "content/analysis_file.h"
-#include "content/score_file.h"
+#include "formats/analysis_file.h"
+#include "formats/score_file.h"
+#include "formats/topic_names.h"
 
 namespace score {
 
 // The analysis table: slots 0 to 39 hold the key, 40 to 79 the topics.
 constexpr int kAnalysisSlots = kAnalysisTableSlots;
-constexpr int kTopicSlot = 40;
-
-// Topic numbers 1 to 4 are reported; the tables have room for 0 to 6.
-constexpr int kFirstTopic = 1;
-constexpr int kLastTopic = 4;
-constexpr int kTopicTableSize = 7;
+constexpr int kTopicSlot = kQuestionCount;
 
 struct Tally {
   int16_t correct;
   int16_t topic_questions[kTopicTableSize];
   int16_t topic_correct[kTopicTableSize];
 };
-
-// Each exactly 30 characters, indexed by topic number 1 to 4.
-extern const char* const kTopicNames[kLastTopic + 1];
-
-constexpr bool reported_topic(int topic) {
-  return topic >= kFirstTopic && topic <= kLastTopic;
-}
 
 // A question is answered correctly when its answer code equals the key's;
 // skipped (9) and unanswered (0) questions are therefore incorrect.

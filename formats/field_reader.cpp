@@ -1,4 +1,4 @@
-#include "content/field_reader.h"
+#include "formats/field_reader.h"
 
 #include <cstring>
 

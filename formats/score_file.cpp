@@ -1,4 +1,4 @@
-#include "content/score_file.h"
+#include "formats/score_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,15 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 #include "platform/files/file_save.h"
-#include "platform/platform.h"
-#include "windows/fatal.h"
 
 namespace {
 
-constexpr const char* kRead = "READ_SCORES";
-constexpr const char* kWrite = "WRITE_SCORES";
 // What a reserved value outside its two digits reads as: the value every
 // writer starts with.
 constexpr int kReservedValue = 99;
@@ -111,14 +107,7 @@ FileRead read_score_file(const char* path,
   return FileRead::kOk;
 }
 
-void READ_SCORES(ScoreRecord& record, const ScoreFields& fields) {
-  fatal_on_read(read_score_file(kScoreFileName, record, fields), kRead);
-}
-
-void WRITE_SCORES(const ScoreRecord& record) {
-  // What the program shows while it writes (its "updating" words) is on the
-  // screen before the file is.
-  platform::show_screen();
+std::string score_file_text(const ScoreRecord& record) {
   std::string bytes;
   std::string name(record.name, strnlen(record.name, sizeof record.name));
   if (!name.empty() && name.back() == '\n') {
@@ -136,15 +125,11 @@ void WRITE_SCORES(const ScoreRecord& record) {
     std::snprintf(number, sizeof number, "%d", code);
     bytes += number[0];
   }
+  return bytes;
+}
 
-  switch (platform::save_file(kScoreFileName, bytes)) {
-    case platform::SaveResult::kSaved:
-      return;
-    case platform::SaveResult::kCannotCreate:
-      FATAL(ERR_OPEN, kWrite);
-    case platform::SaveResult::kWriteFailed:
-      FATAL(ERR_IO, kWrite);
-  }
+platform::SaveResult save_score_file(const ScoreRecord& record) {
+  return platform::save_file(kScoreFileName, score_file_text(record));
 }
 
 ScoreRecord cleared_record(const char* name_line) {

@@ -1,4 +1,4 @@
-#include "content/pacing_tally.h"
+#include "formats/pacing_tally.h"
 
 #include <algorithm>
 

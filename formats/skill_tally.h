@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/skill_file.h"
-#include "content/tally.h"
+#include "formats/skill_file.h"
+#include "formats/tally.h"
 
 namespace score {
 

@@ -1,4 +1,4 @@
-#include "content/skill_tally.h"
+#include "formats/skill_tally.h"
 
 #include <algorithm>
 

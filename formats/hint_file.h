@@ -4,10 +4,8 @@
 // "# 31"), then its lines.
 #pragma once
 
-#include "content/question_file.h"
-
-constexpr int kHintMaxLines = 6;
-constexpr int kHintWidth = 42;  // one narrower than the hint window's inside
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
 
 struct QuestionHint {
   int count = 0;  // 0: no hint
@@ -19,9 +17,6 @@ struct PassageHints {
   int passage = 0;  // 0: none loaded yet
   QuestionHint hints[kRecordsPerFile];
 };
-
-// "zebr01.hnt" to "zebr04.hnt" for passages 1 to 4; blank otherwise.
-const char* hint_file_name(int passage);
 
 // Loads the passage's hints. A missing or unreadable file gives no hints;
 // header numbers outside the passage are ignored with their lines, a

@@ -6,11 +6,9 @@
 
 #include <string>
 
-#include "content/score_file.h"
-
-constexpr const char* kSkillFileName = "zr_skill.dat";
-constexpr int kSkillCategoryCount = 3;  // numbered 1 to 3
-constexpr int kSkillTagCount = 14;
+#include "formats/content_limits.h"
+#include "formats/file_names.h"
+#include "formats/score_file.h"
 
 // Category names by number; entry 0 is empty.
 extern const char* const kSkillCategoryNames[kSkillCategoryCount + 1];

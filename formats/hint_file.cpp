@@ -1,10 +1,10 @@
-#include "content/hint_file.h"
+#include "formats/hint_file.h"
 
 #include <cstring>
 #include <string>
 
-#include "content/field_reader.h"
-#include "content/text_file.h"
+#include "formats/field_reader.h"
+#include "formats/text_file.h"
 
 namespace {
 
@@ -18,15 +18,6 @@ int header_number(const std::string& line) {
 }
 
 }  // namespace
-
-const char* hint_file_name(int passage) {
-  static const char* const kNames[] = {"        ", "zebr01.hnt", "zebr02.hnt",
-                                       "zebr03.hnt", "zebr04.hnt"};
-  if (passage < 1 || passage > 4) {
-    return kNames[0];
-  }
-  return kNames[passage];
-}
 
 void HINT_FILE(PassageHints& hints, int passage) {
   hints = PassageHints{};
@@ -72,7 +63,7 @@ void HINT_FILE(PassageHints& hints, int passage) {
 }
 
 const QuestionHint* hint_for(PassageHints& hints, int question_number) {
-  if (question_number < 1 || question_number > 4 * kRecordsPerFile) {
+  if (question_number < 1 || question_number > kQuestionCount) {
     return nullptr;
   }
   int passage = (question_number - 1) / kRecordsPerFile + 1;

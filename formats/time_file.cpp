@@ -1,9 +1,9 @@
-#include "content/time_file.h"
+#include "formats/time_file.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 #include "platform/files/file_save.h"
 
 namespace {

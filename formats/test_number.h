@@ -2,7 +2,8 @@
 // package's tests the folder holds.
 #pragma once
 
-constexpr const char* kTestFileName = "zr_test.dat";
+#include "formats/file_names.h"
+
 constexpr int kFirstTest = 1;
 constexpr int kLastTest = 99;
 

@@ -1,8 +1,8 @@
-#include "content/test_number.h"
+#include "formats/test_number.h"
 
 #include <string>
 
-#include "content/text_file.h"
+#include "formats/text_file.h"
 
 namespace {
 
