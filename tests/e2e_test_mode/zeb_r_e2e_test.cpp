@@ -15,6 +15,7 @@
 #include "tests/e2e/fast_clock.h"
 #include "tests/e2e/pty.h"
 #include "tests/e2e/scenario.h"
+#include "tests/e2e/slow_calls.h"
 #include "tests/support/score_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -127,6 +128,36 @@ TEST_F(TestModeOnTerminal, EscAfterTenFakedMinutesStoresAbout1500) {
   EXPECT_GE(left, 1480);
   EXPECT_EQ(lines[2], lines[1]);
   EXPECT_EQ(lines[3], "1");
+}
+
+// A letter records the answer and takes the mark away; that screen is on
+// the terminal before the file that keeps the answer is written, however
+// long the write takes.
+TEST_F(TestModeOnTerminal, TheAnsweredScreenShowsWhileTheFileIsWritten) {
+  if (!have_strace()) {
+    GTEST_SKIP() << kNoStrace;
+  }
+  dir.write("sr_zeb.dat", score_file("", 2100));
+  PtyOptions options;
+  options.prefix = slowed_calls(kRenameCalls, 1500000);
+  Pty pty({program()}, options);
+  const Scenario steps = from_the_start({
+      {.what = "the mark on SKIP", .shows = {{"[X]", 23, -1, 2}}},
+      {.what = "the mark gone while the save waits",
+       .keys = {"b"},
+       .hides = {{"[X]"}},
+       .wait_ms = 1000},
+  });
+  ASSERT_TRUE(play(pty, steps));
+  EXPECT_TRUE(pty.contains("QUESTION:  1")) << pty.dump();
+  EXPECT_EQ(scores()[5], std::string(40, '0')) << "not replaced yet";
+  const Scenario after = {{.what = "question 2 once the file is written",
+                           .shows = {{"QUESTION:  2"}},
+                           .wait_ms = 8000}};
+  ASSERT_TRUE(play(pty, after));
+  EXPECT_EQ(scores()[5], "2" + std::string(39, '0'));
+  pty.press(Key::kEsc);
+  EXPECT_EQ(pty.wait_exit(), 157) << pty.dump();
 }
 
 TEST_F(TestModeOnTerminal, HangUpInMidTestWritesAsEscWould) {
