@@ -2,15 +2,27 @@
 # Configures (the first time) and builds the project into build/: every
 # target, or those named (scripts/build.sh programs). With --quiet the
 # build's output goes to build/build.log instead, and a failure shows its
-# last lines and the log's path.
+# last lines and the log's path. With --without-unit-tests build/ is
+# configured without the in-process unit tests (the test command runs them
+# in its sanitizer build instead).
+#
+# The build type keeps the programs optimized with line tables for debug
+# information: a backtrace names files and lines, and the report tool's
+# header-only libraries compile in two thirds of the time that full
+# debug information takes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 quiet=0
-if [ "${1:-}" = --quiet ]; then
-  quiet=1
+unit_tests=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --quiet) quiet=1 ;;
+    --without-unit-tests) unit_tests=OFF ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 targets=()
 for t in "$@"; do
   targets+=(--target "$t")
@@ -21,12 +33,16 @@ done
 configured() {
   [ -f "$build/CMakeCache.txt" ] &&
     [ -z "$(find "$top" -path "$top/build*" -prune -o -name CMakeLists.txt \
-      -newer "$build/CMakeCache.txt" -print -quit)" ]
+      -newer "$build/CMakeCache.txt" -print -quit)" ] &&
+    { [ -z "$unit_tests" ] ||
+      grep -qx "ZEB_UNIT_TESTS:BOOL=$unit_tests" "$build/CMakeCache.txt"; }
 }
 
 configure_and_build() {
   if ! configured; then
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+      ${unit_tests:+-DZEB_UNIT_TESTS=$unit_tests}
   fi
   cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 }

@@ -49,11 +49,7 @@ start_background "$sanitize_log" "$top/scripts/sanitize_build.sh" \
   unit_tests fuzz_targets
 sanitize_pid=${background[-1]}
 
-if ! grep -qx 'ZEB_UNIT_TESTS:BOOL=OFF' "$top/build/CMakeCache.txt" 2>/dev/null; then
-  cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZEB_UNIT_TESTS=OFF >/dev/null
-fi
-"$top/scripts/build.sh"
+"$top/scripts/build.sh" --without-unit-tests
 echo "test: build/ built at $SECONDS s"
 (cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
 echo "test: build/'s tests passed at $SECONDS s"
