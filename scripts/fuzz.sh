@@ -9,11 +9,20 @@
 #
 #   scripts/fuzz.sh          # 20 s per target, as scripts/test.sh runs it
 #   scripts/fuzz.sh 3600     # an hour per target
+#   scripts/fuzz.sh --built 20   # the targets are built (while another
+#                                # build of that tree goes on)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+build_first=1
+if [ "${1:-}" = --built ]; then
+  build_first=0
+  shift
+fi
 seconds=${1:-20}
 build=$top/build-sanitize
-"$top/scripts/sanitize_build.sh" fuzz_targets
+if [ $build_first -eq 1 ]; then
+  "$top/scripts/sanitize_build.sh" fuzz_targets
+fi
 
 # Each target and the shipped files that seed it.
 declare -A seeds=(

@@ -9,8 +9,8 @@
 # the sanitizer build only, so build/ is configured without them
 # (ZEB_UNIT_TESTS=OFF). The sanitizer build goes on beside build/ and its
 # tests at the lowest priority, taking the processor time they leave; the
-# fuzz targets then run for 20 s each (scripts/fuzz.sh) beside the unit
-# tests, also at the lowest priority.
+# fuzz targets run for 20 s each (scripts/fuzz.sh), also at the lowest
+# priority, beside build/'s tests or else beside the unit tests.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -43,22 +43,40 @@ finish_background() {
   fi
 }
 
-mkdir -p "$top/build-sanitize"
-sanitize_log=$top/build-sanitize/build.log
-start_background "$sanitize_log" "$top/scripts/sanitize_build.sh" \
-  unit_tests fuzz_targets
+# The fuzz targets first (a small part), then the unit tests; a mark says
+# when the first are there.
+sanitize=$top/build-sanitize
+mkdir -p "$sanitize"
+fuzz_ready=$sanitize/fuzz_targets.built
+rm -f "$fuzz_ready"
+sanitize_log=$sanitize/build.log
+start_background "$sanitize_log" bash -c \
+  '"$1" fuzz_targets && touch "$2" && "$1" unit_tests' \
+  sanitize_build "$top/scripts/sanitize_build.sh" "$fuzz_ready"
 sanitize_pid=${background[-1]}
+
+fuzz_log=$sanitize/fuzz.log
+fuzz_pid=""
+start_fuzzing() {
+  start_background "$fuzz_log" "$top/scripts/fuzz.sh" --built 20
+  fuzz_pid=${background[-1]}
+}
 
 "$top/scripts/build.sh" --without-unit-tests
 echo "test: build/ built at $SECONDS s"
+# Fuzzing goes beside build/'s tests, which leave processors idle while the
+# programs wait for their terminals, when its targets are there by now.
+if [ -f "$fuzz_ready" ]; then
+  start_fuzzing
+fi
 (cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
 echo "test: build/'s tests passed at $SECONDS s"
 
 finish_background "$sanitize_pid" "$sanitize_log" "the sanitizer build"
 echo "test: build-sanitize/ built at $SECONDS s"
-fuzz_log=$top/build-sanitize/fuzz.log
-start_background "$fuzz_log" "$top/scripts/fuzz.sh" 20
-fuzz_pid=${background[-1]}
+if [ -z "$fuzz_pid" ]; then
+  start_fuzzing
+fi
 
 # Any read or write out of bounds, use after free, leak or undefined
 # behaviour in the unit tests (the randomized robustness test among them)
