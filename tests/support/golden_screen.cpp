@@ -194,16 +194,26 @@ std::string screen_attrs(const ScreenCells& cells,
              : "";
 }
 
+namespace {
+
+// Why the cells and the region cannot be compared; empty when they can.
+std::string unusable(const ScreenCells& cells, Region region) {
+  if (!cells.whole()) {
+    return "a copy of the screen that is not kScreenBytes long";
+  }
+  if (!valid(region)) {
+    return "no such region: " + region_name(region);
+  }
+  return "";
+}
+
+}  // namespace
+
 ::testing::AssertionResult screen_text_is(const ScreenCells& cells,
                                           std::string_view text,
                                           Region region) {
-  if (!cells.whole()) {
-    return ::testing::AssertionFailure()
-           << "a copy of the screen that is not kScreenBytes long";
-  }
-  if (!valid(region)) {
-    return ::testing::AssertionFailure()
-           << "no such region: " << region_name(region);
+  if (std::string why = unusable(cells, region); !why.empty()) {
+    return ::testing::AssertionFailure() << why;
   }
   std::ostringstream report;
   if (compare_drawing("text", lines_of(text), actual_text(cells, region),
@@ -219,13 +229,8 @@ std::string screen_attrs(const ScreenCells& cells,
                                      std::string_view attrs,
                                      Region region,
                                      const AttrLegend& extra) {
-  if (!cells.whole()) {
-    return ::testing::AssertionFailure()
-           << "a copy of the screen that is not kScreenBytes long";
-  }
-  if (!valid(region)) {
-    return ::testing::AssertionFailure()
-           << "no such region: " << region_name(region);
+  if (std::string why = unusable(cells, region); !why.empty()) {
+    return ::testing::AssertionFailure() << why;
   }
   std::ostringstream report;
   bool text_equal = compare_drawing("text", lines_of(text),
