@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Configures (when needed) and builds the sanitizer build in build-sanitize/:
-# clang, the address and undefined-behaviour sanitizers, every file with the
-# fuzzer's coverage counters, so that one build serves both the in-process
-# tests under the sanitizers (target unit_tests) and the libFuzzer targets
-# (target fuzz_targets). Builds the targets named.
+# clang, the address and undefined-behaviour sanitizers (and in the code the
+# fuzz targets read their inputs with, the fuzzer's coverage counters), so
+# that one build serves both the in-process tests under the sanitizers
+# (target unit_tests) and the libFuzzer targets (target fuzz_targets).
+# Builds the targets named.
 #
 #   scripts/sanitize_build.sh unit_tests fuzz_targets
 set -euo pipefail
@@ -11,8 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-sanitize
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
 # Line tables only: a report still names files and lines.
-flags="-O1 -g1 -fno-omit-frame-pointer $sanitize -fsanitize=fuzzer-no-link"
-flags+=" -fsanitize-coverage-ignorelist=$top/tests/fuzz/coverage_ignore.txt"
+flags="-O1 -g1 -fno-omit-frame-pointer $sanitize"
 targets=()
 for t in "$@"; do
   targets+=(--target "$t")

@@ -2,44 +2,45 @@
 # Installs what is missing, builds and runs every test. Non-zero on any
 # failure.
 #
-# Two builds, side by side: build/ (the programs as users get them, with the
-# end-to-end, content, printing and package tests) and build-sanitize/
-# (clang with the address and undefined-behaviour sanitizers: the in-process
-# unit tests and the fuzz targets, scripts/sanitize_build.sh). The
-# in-process tests run in the sanitizer build only, so build/ is configured
-# without them (ZEB_UNIT_TESTS=OFF). Each build's tests start when it is
-# done. The end-to-end tests, which wait on real terminals and clocks, keep
-# the normal priority; the sanitized unit tests and the fuzz targets (20 s
-# each, scripts/fuzz.sh) take the processor time left at the lowest.
+# Two builds: build/ (the programs as users get them, with the end-to-end,
+# content, printing and package tests) and build-sanitize/ (clang with the
+# address and undefined-behaviour sanitizers: the in-process unit tests and
+# the fuzz targets, scripts/sanitize_build.sh). The in-process tests run in
+# the sanitizer build only, so build/ is configured without them
+# (ZEB_UNIT_TESTS=OFF). The sanitizer build goes on beside build/ and its
+# tests at the lowest priority, taking the processor time they leave (the
+# end-to-end tests wait on terminals and clocks, and keep the normal
+# priority). The fuzz targets, built first, then run for 20 s each
+# (scripts/fuzz.sh), also at the lowest priority, beside the rest of the
+# sanitizer build and its unit tests.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
 background=()
-# A failure anywhere ends the builds, tests and fuzzers still running.
+# A failure anywhere ends the builds and fuzzers still running.
 trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
 
-# Starts a command at the niceness given in a process group of its own (so
-# that the trap ends its children too), its output in a log. Job control
-# gives the group; a new session (setsid) would not do, as the scheduler
-# then weighs it as a user's other program, whatever its nice.
+# Starts a command at the lowest priority in a process group of its own
+# (so that the trap ends its children too), its output in a log. Job
+# control gives the group; a new session (setsid) would not do, as the
+# scheduler then weighs it as a user's other program, whatever its nice.
 start_background() {
-  local niceness=$1 log=$2
-  shift 2
+  local log=$1
+  shift
   set -m
-  nice -n "$niceness" "$@" >"$log" 2>&1 &
+  nice -n 19 "$@" >"$log" 2>&1 &
   background+=($!)
   set +m
 }
 
 # Waits for the background command `pid`; shows its log (or, on failure,
-# all of it but the tests that passed) and ends the script on failure.
+# its end) and ends the script on failure.
 finish_background() {
   local pid=$1 log=$2 what=$3 show=$4 status=0
   wait "$pid" || status=$?
   if [ $status -ne 0 ]; then
-    grep -avE '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' \
-      "$log" | tail -n 400 >&2
+    tail -n 40 "$log" >&2
     echo "test: $what failed; the whole output is in $log" >&2
     exit 1
   fi
@@ -55,7 +56,7 @@ mkdir -p "$sanitize"
 fuzz_ready=$sanitize/fuzz_targets.built
 rm -f "$fuzz_ready"
 sanitize_log=$sanitize/build.log
-start_background 0 "$sanitize_log" bash -c \
+start_background "$sanitize_log" bash -c \
   '"$1" fuzz_targets && touch "$2" && "$1" unit_tests' \
   sanitize_build "$top/scripts/sanitize_build.sh" "$fuzz_ready"
 sanitize_pid=${background[-1]}
@@ -64,37 +65,30 @@ fuzz_log=$sanitize/fuzz.log
 fuzz_pid=""
 start_fuzzing() {
   if [ -z "$fuzz_pid" ]; then
-    start_background 19 "$fuzz_log" "$top/scripts/fuzz.sh" --built 20
+    start_background "$fuzz_log" "$top/scripts/fuzz.sh" --built 20
     fuzz_pid=${background[-1]}
   fi
 }
 
 "$top/scripts/build.sh" --without-unit-tests
 echo "test: build/ built at $SECONDS s"
-tests_log=$top/build/tests.log
-start_background 0 "$tests_log" ctest --test-dir "$top/build" \
-  --output-on-failure --no-tests=error -j "$(nproc)"
-tests_pid=${background[-1]}
+(cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
+echo "test: build/'s tests passed at $SECONDS s"
+
 if [ -f "$fuzz_ready" ]; then
   start_fuzzing
 fi
-
 finish_background "$sanitize_pid" "$sanitize_log" "the sanitizer build" quiet
 echo "test: build-sanitize/ built at $SECONDS s"
 start_fuzzing
+
 # Any read or write out of bounds, use after free, leak or undefined
 # behaviour in the unit tests (the randomized robustness test among them)
 # ends that test with a report.
-unit_log=$sanitize/tests.log
-start_background 19 "$unit_log" \
-  env UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-  ctest --test-dir "$sanitize" --output-on-failure --no-tests=error \
-  -j "$(nproc)" -L '^unit$'
-unit_pid=${background[-1]}
-
-finish_background "$tests_pid" "$tests_log" "build/'s tests" show
-echo "test: build/'s tests passed at $SECONDS s"
-finish_background "$unit_pid" "$unit_log" "the sanitized unit tests" show
+cd "$sanitize"
+UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
+  ctest --output-on-failure --no-tests=error -j "$(nproc)" -L '^unit$'
 echo "test: the sanitized unit tests passed at $SECONDS s"
+
 finish_background "$fuzz_pid" "$fuzz_log" "fuzzing" show
 echo "test: every test passed in $SECONDS s"
