@@ -40,7 +40,13 @@ configured() {
 
 configure_and_build() {
   if ! configured; then
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # Ninja for a new build: it compiles a target's files while the
+    # libraries it links are still being built, where make waits for them.
+    # A build made before keeps the generator it has.
+    local generator=()
+    [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake "${generator[@]}" -S "$top" -B "$build" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       ${unit_tests:+-DZEB_UNIT_TESTS=$unit_tests}
   fi

@@ -18,7 +18,10 @@ for t in "$@"; do
   targets+=(--target "$t")
 done
 if ! grep -qx "CMAKE_CXX_FLAGS:STRING=$flags" "$build/CMakeCache.txt" 2>/dev/null; then
-  cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DZEB_FUZZ=ON \
+  # Ninja for a new build, as scripts/build.sh says.
+  generator=()
+  [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake "${generator[@]}" -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DZEB_FUZZ=ON \
     -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
 fi

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libncurses-dev ncurses-term
   libgtest-dev
   libvterm-dev
