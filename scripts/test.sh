@@ -7,12 +7,13 @@
 # address and undefined-behaviour sanitizers: the in-process unit tests and
 # the fuzz targets, scripts/sanitize_build.sh). The in-process tests run in
 # the sanitizer build only, so build/ is configured without them
-# (ZEB_UNIT_TESTS=OFF). The sanitizer build goes on beside build/ and its
-# tests at the lowest priority, taking the processor time they leave (the
-# end-to-end tests wait on terminals and clocks, and keep the normal
-# priority). The fuzz targets, built first, then run for 20 s each
-# (scripts/fuzz.sh), also at the lowest priority, beside the rest of the
-# sanitizer build and its unit tests.
+# (ZEB_UNIT_TESTS=OFF). The two builds start side by side; once build/ is
+# built, the rest of the sanitizer build goes on at the lowest priority
+# beside build/'s tests, taking the processor time they leave (the
+# end-to-end tests wait on terminals and clocks, and would be slowed). The
+# fuzz targets, built first, then run for 20 s each (scripts/fuzz.sh), also
+# at the lowest priority, beside the rest of the sanitizer build and its
+# unit tests.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -21,15 +22,16 @@ background=()
 # A failure anywhere ends the builds and fuzzers still running.
 trap 'for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done' EXIT
 
-# Starts a command at the lowest priority in a process group of its own
-# (so that the trap ends its children too), its output in a log. Job
-# control gives the group; a new session (setsid) would not do, as the
-# scheduler then weighs it as a user's other program, whatever its nice.
+# Starts a command at the niceness given in a process group of its own (so
+# that the trap ends its children too, and renice reaches them), its output
+# in a log. Job control gives the group; a new session (setsid) would not
+# do, as the scheduler then weighs it as a user's other program, whatever
+# its nice.
 start_background() {
-  local log=$1
-  shift
+  local niceness=$1 log=$2
+  shift 2
   set -m
-  nice -n 19 "$@" >"$log" 2>&1 &
+  nice -n "$niceness" "$@" >"$log" 2>&1 &
   background+=($!)
   set +m
 }
@@ -56,7 +58,7 @@ mkdir -p "$sanitize"
 fuzz_ready=$sanitize/fuzz_targets.built
 rm -f "$fuzz_ready"
 sanitize_log=$sanitize/build.log
-start_background "$sanitize_log" bash -c \
+start_background 0 "$sanitize_log" bash -c \
   '"$1" fuzz_targets && touch "$2" && "$1" unit_tests' \
   sanitize_build "$top/scripts/sanitize_build.sh" "$fuzz_ready"
 sanitize_pid=${background[-1]}
@@ -65,13 +67,14 @@ fuzz_log=$sanitize/fuzz.log
 fuzz_pid=""
 start_fuzzing() {
   if [ -z "$fuzz_pid" ]; then
-    start_background "$fuzz_log" "$top/scripts/fuzz.sh" --built 20
+    start_background 19 "$fuzz_log" "$top/scripts/fuzz.sh" --built 20
     fuzz_pid=${background[-1]}
   fi
 }
 
 "$top/scripts/build.sh" --without-unit-tests
 echo "test: build/ built at $SECONDS s"
+renice -n 19 -g "$sanitize_pid" >/dev/null 2>&1 || true
 (cd "$top/build" && ctest --output-on-failure --no-tests=error -j "$(nproc)")
 echo "test: build/'s tests passed at $SECONDS s"
 
