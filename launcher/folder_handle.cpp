@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <random>
+
+#include "platform/files/file_system.h"
 
 namespace launcher {
 namespace {
@@ -243,23 +244,7 @@ Folder FolderOpener::open_in(const Folder& parent,
 }
 
 std::vector<std::string> folder_names(const Folder& folder) {
-  std::vector<std::string> names;
-  int fd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-  if (dir == nullptr) {
-    if (fd >= 0) {
-      ::close(fd);
-    }
-    return names;
-  }
-  while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_name[0] != '.') {
-      names.emplace_back(entry->d_name);
-    }
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
+  return platform::visible_names(folder.fd());
 }
 
 EntryKind entry_kind(const Folder& folder, const std::string& name) {

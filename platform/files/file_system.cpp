@@ -1,7 +1,11 @@
 #include "platform/files/file_system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -63,6 +67,27 @@ bool rename_file(const std::string& from, const std::string& to) {
 
 void remove_file(const std::string& path) {
   ::unlink(path.c_str());
+}
+
+std::vector<std::string> visible_names(int folder_fd) {
+  std::vector<std::string> names;
+  // A descriptor of its own: the stream closes it.
+  int fd = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (dir == nullptr) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    return names;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] != '.') {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace platform

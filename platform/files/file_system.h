@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +37,10 @@ enum class FolderMade {
 
 // Makes a folder, mode 0777 under the umask. Its parent is not synced.
 FolderMade make_folder(const std::string& path);
+
+// The names in the open folder, sorted, hidden ones (a leading '.') left
+// out; none when it cannot be read. The folder's descriptor stays open.
+std::vector<std::string> visible_names(int folder_fd);
 
 // Gives a file a new name, replacing what that name held; true when done.
 bool rename_file(const std::string& from, const std::string& to);

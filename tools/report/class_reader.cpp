@@ -1,6 +1,5 @@
 #include "tools/report/class_reader.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <unordered_set>
 
 #include "formats/text_file.h"
+#include "platform/files/file_system.h"
 
 namespace report {
 namespace {
@@ -42,23 +42,13 @@ std::string folder_refusal(const std::string& folder) {
 // by a teacher or root, into a folder the student may not read.
 std::vector<std::string> folder_entries(const std::string& folder,
                                         bool follow = true) {
-  std::vector<std::string> names;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
                                       (follow ? 0 : O_NOFOLLOW));
-  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-  if (dir == nullptr) {
-    if (fd >= 0) {
-      ::close(fd);
-    }
-    return names;
+  if (fd < 0) {
+    return {};
   }
-  while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_name[0] != '.') {
-      names.emplace_back(entry->d_name);
-    }
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = platform::visible_names(fd);
+  ::close(fd);
   return names;
 }
 

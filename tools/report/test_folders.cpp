@@ -1,14 +1,15 @@
 #include "tools/report/test_folders.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <map>
 
 #include "formats/analysis_file.h"
 #include "formats/score_file.h"
 #include "formats/test_number.h"
+#include "platform/files/file_system.h"
 
 namespace report {
 namespace {
@@ -40,18 +41,16 @@ std::map<int, std::string> tests_of(const std::string& folder) {
 // The names in a folder that are folders, sorted; hidden ones left out.
 std::vector<std::string> inner_folders(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
     return names;
   }
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name[0] != '.' && name != "history" && is_folder(join(folder, name))) {
+  for (const std::string& name : platform::visible_names(fd)) {
+    if (name != "history" && is_folder(join(folder, name))) {
       names.push_back(name);
     }
   }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
+  ::close(fd);
   return names;
 }
 
